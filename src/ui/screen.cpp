@@ -1,0 +1,127 @@
+#include "ui/screen.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+// The item with this name, if it and every list above it can be chosen.
+const MenuItem* choosable(const std::vector<MenuItem>& items, const std::string& name) {
+  for (const auto& item : items) {
+    if (!item.enabled || !item.visible) continue;
+    if (item.name == name) return &item;
+    if (const auto* inner = choosable(item.items, name)) return inner;
+  }
+  return nullptr;
+}
+
+MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name) {
+  for (auto& item : items) {
+    if (item.name == name) return &item;
+    if (auto* inner = findIn(item.items, name)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Screen::shown(const Control& control) const {
+  if (!control.visible) return false;
+  if (control.parent.empty()) return true;
+  const Control* holder = find({control.parent, -1});
+  return holder && shown(*holder);
+}
+
+bool Screen::takesInput(const Control& control) const {
+  if (!shown(control) || !control.enabled) return false;
+  if (control.parent.empty()) return true;
+  const Control* holder = find({control.parent, -1});
+  return holder && takesInput(*holder);
+}
+
+Control* Screen::find(const ControlId& id) {
+  for (auto& c : controls_)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+const Control* Screen::find(const ControlId& id) const { return const_cast<Screen*>(this)->find(id); }
+
+Control& Screen::control(const std::string& name, int index) {
+  if (auto* c = find({name, index})) return *c;
+  throw std::logic_error(props_.name + " has no control " + name + "(" + std::to_string(index) + ")");
+}
+
+const Control& Screen::control(const std::string& name, int index) const {
+  return const_cast<Screen*>(this)->control(name, index);
+}
+
+MenuItem& Screen::menuItem(const std::string& name) {
+  if (auto* item = findIn(menu_, name)) return *item;
+  throw std::logic_error(props_.name + " has no menu item " + name);
+}
+
+const MenuItem* Screen::findMenuItem(const std::string& name) const {
+  return findIn(const_cast<std::vector<MenuItem>&>(menu_), name);
+}
+
+void Screen::selectOption(const ControlId& id) {
+  Control& chosen = control(id.name, id.index);
+  for (auto& c : controls_)
+    if (c.kind == Kind::Option && c.parent == chosen.parent) c.checked = false;
+  chosen.checked = true;
+  onClick(id);
+}
+
+void Screen::setFocus(const ControlId& id) {
+  focus_ = id;
+  ++focusRequests_;
+}
+
+Control& Screen::add(Control control) {
+  controls_.push_back(std::move(control));
+  return controls_.back();
+}
+
+char16_t Screen::handle(const Event& event) {
+  // Events on controls that the table does not hold (or a menu command it does
+  // not have) are dropped here, so a handler only ever sees real controls.
+  if (event.type == EventType::Menu) {
+    if (choosable(menu_, event.menu)) onMenu(event.menu);
+    return 0;
+  }
+  // Like a real toolkit, hidden or disabled controls take no input.
+  Control* control = find(event.control);
+  if (!control || !takesInput(*control)) return 0;
+  switch (event.type) {
+    case EventType::Click:
+      if (control->kind == Kind::Option) {
+        selectOption(event.control);
+        break;
+      }
+      onClick(event.control);
+      break;
+    case EventType::MouseDown:
+      onMouseDown(event.control, event.button);
+      break;
+    case EventType::KeyPress:
+      return onKeyPress(event.control, event.character);
+    case EventType::KeyUp:
+      onKeyUp(event.control, event.keyCode);
+      break;
+    case EventType::Change:
+      control->caption = event.text;
+      onChange(event.control);
+      break;
+    case EventType::Drop:
+      if (const Control* target = find(event.target); target && shown(*target))
+        onDrop(event.control, event.target);
+      break;
+    case EventType::Menu:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#pragma once
+// A screen: its properties, its table of controls, its menu bar and the
+// handlers for the events it cares about. Screens never draw themselves.
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/event.h"
+#include "ui/menu.h"
+
+namespace ui {
+
+enum class BorderStyle { None, FixedSingle, FixedDialog };
+
+struct ScreenProperties {
+  std::string name;
+  int width = 0;  // design size in twips
+  int height = 0;
+  std::string title;
+  BorderStyle border = BorderStyle::None;
+  Color background = 0x00FFFF;
+  std::string icon;  // asset name; empty: the toolkit's default icon
+  Font font;         // default font of the screen ("MS Sans Serif" 8.25 bold)
+};
+
+// A frameless screen that fills the display, in the default bold font.
+inline ScreenProperties fullScreen(std::string name, int width, int height, Color background,
+                                   std::string icon) {
+  ScreenProperties p;
+  p.name = std::move(name);
+  p.width = width;
+  p.height = height;
+  p.background = background;
+  p.icon = std::move(icon);
+  return p;
+}
+
+class Screen {
+ public:
+  explicit Screen(ScreenProperties properties) : props_(std::move(properties)) {}
+  virtual ~Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  const std::string& name() const { return props_.name; }
+  ScreenProperties& properties() { return props_; }
+  const ScreenProperties& properties() const { return props_; }
+
+  std::vector<Control>& controls() { return controls_; }
+  const std::vector<Control>& controls() const { return controls_; }
+  std::vector<MenuItem>& menuBar() { return menu_; }
+  const std::vector<MenuItem>& menuBar() const { return menu_; }
+
+  // The control with this name (and index, for control arrays). Asking for a
+  // control that the table does not hold is a programming error.
+  Control& control(const std::string& name, int index = -1);
+  const Control& control(const std::string& name, int index = -1) const;
+  Control* find(const ControlId& id);
+  const Control* find(const ControlId& id) const;
+
+  // Visible, and inside a visible frame if it sits in one.
+  bool shown(const Control& control) const;
+  // Shown and enabled, and inside an enabled frame: what a user can act on.
+  bool takesInput(const Control& control) const;
+
+  MenuItem& menuItem(const std::string& name);
+  const MenuItem* findMenuItem(const std::string& name) const;
+
+  // Selects an option button, clears the others of its group (same container)
+  // and raises its click, whether the user or the program selects it.
+  void selectOption(const ControlId& id);
+
+  // Keyboard focus, as asked for by the handlers. The shell moves the real
+  // focus whenever the request counter changes.
+  void setFocus(const ControlId& id);
+  const ControlId& focus() const { return focus_; }
+  unsigned focusRequests() const { return focusRequests_; }
+
+  // Event entry points, called by the navigator only.
+  virtual void load() {}
+  virtual void activate() {}
+  // Returns the character that goes into the text box (0 swallows it).
+  char16_t handle(const Event& event);
+
+ protected:
+  Control& add(Control control);
+  void addMenu(MenuItem item) { menu_.push_back(std::move(item)); }
+
+  virtual void onClick(const ControlId&) {}
+  virtual void onMouseDown(const ControlId&, int /*button*/) {}
+  virtual char16_t onKeyPress(const ControlId&, char16_t character) { return character; }
+  virtual void onKeyUp(const ControlId&, int /*keyCode*/) {}
+  virtual void onChange(const ControlId&) {}
+  virtual void onDrop(const ControlId& /*dragged*/, const ControlId& /*target*/) {}
+  virtual void onMenu(const std::string& /*name*/) {}
+
+ private:
+  ScreenProperties props_;
+  std::vector<Control> controls_;
+  std::vector<MenuItem> menu_;
+  ControlId focus_;
+  unsigned focusRequests_ = 0;
+};
+
+}  // namespace ui
