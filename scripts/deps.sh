@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Quorina
+# need, and only those that are missing. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+QUORINA_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  libgtest-dev
+  fonts-liberation xvfb xauth
+)
+
+quorina_missing_packages() {
+  local missing=()
+  for package in "${QUORINA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+  done
+  echo "${missing[@]}"
+}
+
+quorina_install_deps() {
+  local missing
+  missing=$(quorina_missing_packages)
+  [ -z "$missing" ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: $missing"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}

@@ -1,0 +1,46 @@
+#include "frame/suoni.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/recording_platform.h"
+#include "support/scripted_random.h"
+
+namespace {
+
+using testing_support::RecordingPlatform;
+using testing_support::ScriptedRandom;
+
+TEST(SuonoEsatto, TheDrawPicksOneOfFourCheers) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {0.0, "si1.wav"}, {0.2499, "si1.wav"}, {0.25, "si2.wav"}, {0.5, "si3.wav"}, {0.7499, "si3.wav"},
+      {0.75, "si4.wav"}, {0.9999, "si4.wav"},
+  };
+  for (const auto& [r, file] : cases) {
+    RecordingPlatform platform;
+    ScriptedRandom random{r};
+    quorina::SuonoEsatto(platform, random);
+    ASSERT_EQ(platform.played.size(), 1u);
+    EXPECT_EQ(platform.played[0], "/opt/quorina/suoni/" + file) << r;
+  }
+}
+
+TEST(SuonoEsatto, EachCheerAboutAQuarterOfTheTime) {
+  RecordingPlatform platform;
+  ui::ClockRandom random(7);
+  for (int i = 0; i < 8000; ++i) quorina::SuonoEsatto(platform, random);
+  std::map<std::string, int> counts;
+  for (const auto& path : platform.played) ++counts[path];
+  ASSERT_EQ(counts.size(), 4u);
+  for (const auto& [path, count] : counts) EXPECT_NEAR(count, 2000, 200) << path;
+}
+
+TEST(SuonoErrato, PlaysTheWrongAnswerSoundWithoutADraw) {
+  RecordingPlatform platform;
+  platform.folder = "/home/scuola/quorina";
+  quorina::SuonoErrato(platform);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"/home/scuola/quorina/suoni/no.wav"});
+}
+
+}  // namespace
