@@ -3,6 +3,7 @@
 #include "app/form_avvio.h"
 #include "app/form_menu.h"
 #include "app/programma.h"
+#include "exercises/reading/abacus_readers.h"
 
 namespace quorina {
 
@@ -13,12 +14,19 @@ ScreenFactory make() {
   return [](Contesto& contesto) { return std::make_unique<Form>(contesto); };
 }
 
+// Twins: one class serves several screens, told apart by name.
+template <typename Form>
+ScreenFactory twin(const char* name) {
+  return [name](Contesto& contesto) { return std::make_unique<Form>(contesto, name); };
+}
+
 }  // namespace
 
 ScreenCatalog CatalogoSchermate() {
   return {
-      {"FormAvvio", make<FormAvvio>()},
-      {"FormMenu", make<FormMenu>()},
+      {"FormAvvio", make<FormAvvio>()},         {"FormMenu", make<FormMenu>()},
+      {"Form5", twin<LettoreAbaco>("Form5")},   {"Form6", twin<LettoreAbaco>("Form6")},
+      {"Form13", twin<LettoreAbaco>("Form13")}, {"Form14", twin<LettoreAbaco>("Form14")},
   };
 }
 

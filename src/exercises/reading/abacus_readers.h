@@ -1,0 +1,37 @@
+#pragma once
+// The abacus readers: beads on an abacus show a number and the child types
+// it, in words or in digits. Four screens, one class, a row of settings each.
+
+#include <string>
+
+#include "frame/schermata_testo.h"
+
+namespace quorina {
+
+struct LettoreAbacoConfig {
+  const char* schermata;
+  int massimo;     // numbers asked: 1 to massimo
+  bool decine;     // a tens rod beside the units rod
+  bool inLettere;  // answered with the Italian word, else with digits
+  bool maiuscole;  // typed letters become capitals
+  const char* istruzione;
+  ui::Rect etichetta;  // the instruction label
+  ui::Rect risposta;   // the answer box
+  double puntiRisposta;
+};
+
+const LettoreAbacoConfig& ConfigLettoreAbaco(const std::string& schermata);
+
+class LettoreAbaco : public SchermataTesto {
+ public:
+  LettoreAbaco(Contesto& contesto, const std::string& schermata);
+
+ protected:
+  void NuovoEsercizio() override;
+  bool Esatta(const std::string& testo) override;
+
+ private:
+  const LettoreAbacoConfig& config_;
+};
+
+}  // namespace quorina

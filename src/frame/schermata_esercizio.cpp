@@ -1,0 +1,189 @@
+#include "frame/schermata_esercizio.h"
+
+#include <limits>
+
+#include "build_settings.h"
+#include "frame/messaggi.h"
+#include "frame/suoni.h"
+#include "ui/controls.h"
+
+namespace quorina {
+
+using namespace ui;
+
+namespace {
+
+ScreenProperties proprieta(const Cornice& c) {
+  ScreenProperties p =
+      fullScreen(c.schermata, c.larghezza, c.altezza, 0x00FFFF, c.iconaSorridente ? "faccia_sorride" : "");
+  p.border = c.bordo;
+  p.title = c.titolo;
+  return p;
+}
+
+Control faccia(const std::string& nome, const std::string& picture, Punto at, bool visible) {
+  Control c = pictureButton({nome}, "", picture, {at.left, at.top, 855, 750}, arial(8.25));
+  c.visible = visible;
+  return c;
+}
+
+}  // namespace
+
+std::string TestoConteggio(int conteggio) { return " " + std::to_string(conteggio); }
+
+std::int16_t Incrementa(std::int16_t conteggio) {
+  if (conteggio >= std::numeric_limits<std::int16_t>::max()) return conteggio;
+  return static_cast<std::int16_t>(conteggio + 1);
+}
+
+SchermataEsercizio::SchermataEsercizio(Contesto& contesto, const std::string& nome)
+    : Screen(proprieta(CorniceDi(nome))), ctx(contesto), cornice(CorniceDi(nome)) {
+  const Punteggio& p = cornice.punteggio;
+  add(label({"Label1"}, "Esatti", {p.label1.left, p.label1.top, 735, 375}, arial(12)));
+  add(label({"EtichettaEsatti"}, "quantiesatti", {p.esatti.left, p.esatti.top, 975, 615}, arial(18)));
+  add(label({"Label2"}, "Errati", {p.label2.left, p.label2.top, 735, 495}, arial(12)));
+  add(label({"EtichettaErrati"}, "quantierrati", {p.errati.left, p.errati.top, 855, 615}, arial(18)));
+  add(faccia("ComandoIconaSi", "faccia_ride", p.icone, false));
+  add(faccia("ComandoIconaNo", "faccia_triste", p.icone, true));
+  Control& avanti =
+      add(pictureButton({"BottoneAvanti"}, "avanti", "freccia_avanti", cornice.avanti, arial(14.25)));
+  avanti.visible = false;
+  avanti.enabled = cornice.avantiAbilitato;
+
+  const auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
+  addMenu(menuCommand("MenuAzzera", "Azzera conteggio" + blanks(cornice.spaziDopoAzzera)));
+  addMenu(menuCommand("MenuInformazioni", "Informazioni" + blanks(cornice.spaziDopoInformazioni)));
+  addMenu(menuCommand("mnuEsci", "Esci"));
+}
+
+void SchermataEsercizio::addOwnMenu(MenuItem item) {
+  auto& bar = menuBar();
+  bar.insert(bar.end() - 2, std::move(item));
+}
+
+bool SchermataEsercizio::attendeAvanti() const { return control("BottoneAvanti").visible; }
+
+void SchermataEsercizio::load() {
+  switch (cornice.impostazione) {
+    case Impostazione::AlCaricamento:
+      impostaAvanti();
+      azzeraEtichette();
+      azzeraContatori();
+      AzzeraVariabili();
+      NuovoEsercizio();
+      break;
+    case Impostazione::Divisa:
+      azzeraEtichette();
+      azzeraContatori();
+      AzzeraVariabili();
+      break;
+    case Impostazione::AllAttivazione:
+      break;
+  }
+}
+
+void SchermataEsercizio::activate() {
+  switch (cornice.impostazione) {
+    case Impostazione::AllAttivazione:
+      impostaAvanti();
+      azzeraEtichette();
+      azzeraContatori();
+      AzzeraVariabili();
+      NuovoEsercizio();
+      break;
+    case Impostazione::Divisa:
+      impostaAvanti();
+      NuovoEsercizio();
+      break;
+    case Impostazione::AlCaricamento:
+      break;
+  }
+}
+
+void SchermataEsercizio::impostaAvanti() { control("BottoneAvanti").visible = ctx.stato.AttendiBottone; }
+
+void SchermataEsercizio::azzeraEtichette() {
+  control("EtichettaEsatti").caption = "0";
+  control("EtichettaErrati").caption = "0";
+}
+
+void SchermataEsercizio::azzeraContatori() {
+  if (cornice.azzeramento == Azzeramento::Nessuno) return;
+  ctx.stato.QuantiEsatti = 0;
+  if (cornice.azzeramento == Azzeramento::Entrambi) ctx.stato.QuantiErrati = 0;
+}
+
+void SchermataEsercizio::mostraVerdetto(bool esatto) {
+  control("ComandoIconaSi").visible = esatto;
+  control("ComandoIconaNo").visible = !esatto;
+}
+
+void SchermataEsercizio::RispostaEsatta() {
+  mostraVerdetto(true);
+  ctx.stato.QuantiEsatti = Incrementa(ctx.stato.QuantiEsatti);
+  control("EtichettaEsatti").caption = TestoConteggio(ctx.stato.QuantiEsatti);
+  SuonoEsatto(ctx.platform, ctx.random);
+  if (attendeAvanti()) {
+    control("BottoneAvanti").enabled = true;
+    AbilitaRisposta(false);
+    MostraAttesa();
+  } else {
+    NuovoEsercizio();
+  }
+}
+
+void SchermataEsercizio::RispostaErrata() {
+  mostraVerdetto(false);
+  ctx.stato.QuantiErrati = Incrementa(ctx.stato.QuantiErrati);
+  control("EtichettaErrati").caption = TestoConteggio(ctx.stato.QuantiErrati);
+  if (const Control* testo = find({"Text1"}); testo && testo->enabled) setFocus({"Text1"});
+  SuonoErrato(ctx.platform);
+}
+
+void SchermataEsercizio::Avanti() {
+  AbilitaRisposta(true);
+  control("BottoneAvanti").enabled = false;
+  NuovoEsercizio();
+}
+
+void SchermataEsercizio::AzzeraConteggio() {
+  azzeraEtichette();
+  ctx.stato.QuantiEsatti = 0;
+  ctx.stato.QuantiErrati = 0;
+}
+
+void SchermataEsercizio::MostraInformazioni() {
+  const std::string testo = std::string(build::kAutore) + "  \r\n ----------------------- \r\n" +
+                            build::kSito + "\r\nmail: " + build::kMail;
+  ctx.platform.ask({testo, kTitoloMessaggi, MessageIcon::Information, MessageButtons::Ok});
+}
+
+void SchermataEsercizio::TornaAlMenu() {
+  const Message domanda{"Vuoi tornare al menù?", kTitoloMessaggi, MessageIcon::Question,
+                        MessageButtons::YesNo};
+  if (ctx.platform.ask(domanda) != Answer::Yes) return;
+  ctx.navigation.show("FormMenu");
+  ctx.navigation.close(*this);
+  ctx.stato.QuantiEsatti = 0;
+  ctx.stato.QuantiErrati = 0;
+}
+
+void SchermataEsercizio::onClick(const ControlId& id) {
+  if (id.name == "BottoneAvanti")
+    Avanti();
+  else
+    onOwnClick(id);
+}
+
+void SchermataEsercizio::onMenu(const std::string& name) {
+  if (name == "MenuAzzera")
+    AzzeraConteggio();
+  else if (name == "MenuInformazioni")
+    MostraInformazioni();
+  else if (name == "mnuEsci")
+    TornaAlMenu();
+  else
+    onOwnMenu(name);
+}
+
+}  // namespace quorina

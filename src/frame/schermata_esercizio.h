@@ -1,0 +1,68 @@
+#pragma once
+// The frame every exercise screen stands on: score labels, verdict faces,
+// "avanti", the menu bar, the set-up on opening and the verdict sequences.
+// A screen adds its own controls and its question generator.
+
+#include <string>
+
+#include "frame/contesto.h"
+#include "frame/cornice.h"
+#include "ui/screen.h"
+
+namespace quorina {
+
+class SchermataEsercizio : public ui::Screen {
+ public:
+  SchermataEsercizio(Contesto& contesto, const std::string& nome);
+
+  void load() override;
+  void activate() override;
+
+  // Whether the screen waits for "avanti" after a right answer.
+  bool attendeAvanti() const;
+
+ protected:
+  // Sets up the next question.
+  virtual void NuovoEsercizio() = 0;
+  // Set-up step 4: the screen resets its own variables.
+  virtual void AzzeraVariabili() {}
+  // Enables or disables what the child answers with (disabled while waiting).
+  virtual void AbilitaRisposta(bool abilitata) = 0;
+  // Extra to show when a right answer starts the wait for "avanti".
+  virtual void MostraAttesa() {}
+  // The click of "avanti"; the standard one answers again with a new question.
+  virtual void Avanti();
+
+  // Events of the screen's own controls and menus, past the frame's.
+  virtual void onOwnClick(const ui::ControlId&) {}
+  virtual void onOwnMenu(const std::string&) {}
+
+  void RispostaEsatta();
+  void RispostaErrata();
+  void AzzeraConteggio();
+  void MostraInformazioni();
+  void TornaAlMenu();
+
+  void onClick(const ui::ControlId& id) final;
+  void onMenu(const std::string& name) final;
+
+  // The menu bar: the frame's commands with the screen's own lists between
+  // "Azzera conteggio" and "Informazioni".
+  void addOwnMenu(ui::MenuItem item);
+
+  Contesto& ctx;
+  const Cornice& cornice;
+
+ private:
+  void impostaAvanti();    // set-up step 1
+  void azzeraEtichette();  // set-up step 2
+  void azzeraContatori();  // set-up step 3
+  void mostraVerdetto(bool esatto);
+};
+
+// The text a score label shows after a verdict: the count after one blank.
+std::string TestoConteggio(int conteggio);
+// One more on a score counter; it stops at the largest 16-bit value.
+std::int16_t Incrementa(std::int16_t conteggio);
+
+}  // namespace quorina

@@ -1,0 +1,39 @@
+#include "frame/schermata_testo.h"
+
+#include "frame/risposte.h"
+#include "ui/controls.h"
+
+namespace quorina {
+
+bool NumeroUguale(double letto, int atteso) { return letto == static_cast<double>(atteso); }
+
+SchermataTesto::SchermataTesto(Contesto& contesto, const std::string& nome, ui::Rect box, ui::Font font,
+                               bool maiuscole)
+    : SchermataEsercizio(contesto, nome), maiuscole_(maiuscole) {
+  add(ui::textBox({"Text1"}, "Text1", box, std::move(font)));
+}
+
+void SchermataTesto::PreparaRisposta() {
+  ui::Control& box = control("Text1");
+  box.caption.clear();
+  if (box.enabled) setFocus(box.id);
+}
+
+void SchermataTesto::AbilitaRisposta(bool abilitata) { control("Text1").enabled = abilitata; }
+
+char16_t SchermataTesto::onKeyPress(const ui::ControlId& id, char16_t character) {
+  if (id.name != "Text1" || !maiuscole_) return character;
+  return SoloMaiuscole(character);
+}
+
+void SchermataTesto::onKeyUp(const ui::ControlId& id, int keyCode) {
+  if (id.name != "Text1" || keyCode != ui::kKeyEnter) return;
+  const std::string testo = control("Text1").caption;
+  if (testo.empty()) return;
+  if (Esatta(testo))
+    RispostaEsatta();
+  else
+    RispostaErrata();
+}
+
+}  // namespace quorina
