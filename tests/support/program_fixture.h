@@ -34,11 +34,29 @@ class ProgramFixture : public ::testing::Test {
   void click(const std::string& name, int index = -1) { send(ui::Event::click({name, index})); }
   void menu(const std::string& name) { send(ui::Event::menuCommand(name)); }
 
-  // Opens a screen straight from the menu: start-up, "Avvio", then its button.
+  // Opens an exercise from the menu, as a child would: from start-up through
+  // "Avvio", or back from the open exercise with "Esci". The title and the menu
+  // each draw a background colour first; the values scripted beforehand are
+  // kept for the exercise's own draws.
   void openFromMenu(const std::string& button) {
-    program.Main();
-    click("Command1");
+    if (nav().openScreens().empty()) {
+      random.prepend({0.0, 0.0});
+      program.Main();
+      click("Command1");
+    } else if (screen().name() != "FormMenu") {
+      random.prepend({0.0});
+      platform.answers.push_front(ui::Answer::Yes);
+      menu("mnuEsci");
+    }
     click(button);
+  }
+
+  // Types a whole text into the answer box and releases a key in it.
+  void type(const std::string& text) { send(ui::Event::change({"Text1"}, text)); }
+  void release(int keyCode = ui::kKeyEnter) { send(ui::Event::keyUp({"Text1"}, keyCode)); }
+  void answer(const std::string& text) {
+    type(text);
+    release();
   }
 };
 

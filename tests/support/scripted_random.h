@@ -19,6 +19,8 @@ class ScriptedRandom : public ui::Random {
   void script(std::initializer_list<double> values) { script_.insert(script_.end(), values); }
   // The value that makes draw(count, offset) give `value`.
   static double value(int value, int count, int offset = 0) { return (value - offset + 0.5) / count; }
+  // Puts values in front of those already scripted.
+  void prepend(std::initializer_list<double> values) { script_.insert(script_.begin(), values); }
   void scriptDraw(int result, int count, int offset = 0) { script_.push_back(value(result, count, offset)); }
 
   double next() override {
