@@ -3,6 +3,8 @@
 #include "app/form_avvio.h"
 #include "app/form_menu.h"
 #include "app/programma.h"
+#include "exercises/building/abacus_builders.h"
+#include "exercises/operations/number_sentence_drills.h"
 #include "exercises/reading/abacus_readers.h"
 
 namespace quorina {
@@ -24,9 +26,16 @@ ScreenFactory twin(const char* name) {
 
 ScreenCatalog CatalogoSchermate() {
   return {
-      {"FormAvvio", make<FormAvvio>()},         {"FormMenu", make<FormMenu>()},
-      {"Form5", twin<LettoreAbaco>("Form5")},   {"Form6", twin<LettoreAbaco>("Form6")},
-      {"Form13", twin<LettoreAbaco>("Form13")}, {"Form14", twin<LettoreAbaco>("Form14")},
+      {"FormAvvio", make<FormAvvio>()},
+      {"FormMenu", make<FormMenu>()},
+      {"Form5", twin<LettoreAbaco>("Form5")},
+      {"Form6", twin<LettoreAbaco>("Form6")},
+      {"Form13", twin<LettoreAbaco>("Form13")},
+      {"Form14", twin<LettoreAbaco>("Form14")},
+      {"Form4", twin<CostruttoreAbaco>("Form4")},
+      {"Form12", twin<CostruttoreAbaco>("Form12")},
+      {"Form26", make<Form26>()},
+      {"Form27", make<Form27>()},
   };
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/programma.h"
@@ -37,8 +38,9 @@ class ProgramFixture : public ::testing::Test {
   // Opens an exercise from the menu, as a child would: from start-up through
   // "Avvio", or back from the open exercise with "Esci". The title and the menu
   // each draw a background colour first; the values scripted beforehand are
-  // kept for the exercise's own draws.
-  void openFromMenu(const std::string& button) {
+  // kept for the exercise's own draws. With `wait` given, the wait option is
+  // chosen on the menu first.
+  void openFromMenu(const std::string& button, std::optional<bool> wait = std::nullopt) {
     if (nav().openScreens().empty()) {
       random.prepend({0.0, 0.0});
       program.Main();
@@ -48,6 +50,7 @@ class ProgramFixture : public ::testing::Test {
       platform.answers.push_front(ui::Answer::Yes);
       menu("mnuEsci");
     }
+    if (wait) click("Option1", *wait ? 1 : 0);
     click(button);
   }
 

@@ -1,0 +1,64 @@
+#pragma once
+// The abacus builders: a number is shown in words and the child builds it on
+// an abacus, a bead at a time, then presses "Conferma". Two screens, one
+// class, a row of settings each.
+
+#include <cstdint>
+#include <string>
+
+#include "frame/schermata_esercizio.h"
+
+namespace quorina {
+
+// One rod of the abacus: its beads, the button that moves them, its line.
+struct AstaAbaco {
+  const char* perle;    // control array of the beads, bead 0 the lowest
+  const char* bottone;  // the button that adds or takes off a bead
+  const char* didascalia;
+  int filo;             // index of the rod's line in FiloAbaco
+  int limite;           // how many beads the rod holds
+  ui::Rect primaPerla;  // the lowest bead; the others stand 420 twips higher each
+  ui::Color colore;
+  ui::Rect pulsante;
+  int x, y1, y2;  // the rod's line
+};
+
+struct CostruttoreAbacoConfig {
+  const char* schermata;
+  int quantiNumeri;  // numbers asked: 0 to quantiNumeri - 1
+  AstaAbaco unita;
+  const AstaAbaco* decine;  // null: units only
+  ui::Rect etichetta;       // EtichettaNumero, the number's name
+  ui::Rect istruzione;      // Label3
+  ui::Rect conferma;
+  ui::Rect ricomincia;
+};
+
+const CostruttoreAbacoConfig& ConfigCostruttoreAbaco(const std::string& schermata);
+
+class CostruttoreAbaco : public SchermataEsercizio {
+ public:
+  CostruttoreAbaco(Contesto& contesto, const std::string& schermata);
+
+  // Beads on the units rod and on the tens rod.
+  std::int16_t QuanteUnita = 0;
+  std::int16_t QuanteDecine = 0;
+
+ protected:
+  void NuovoEsercizio() override;
+  void AzzeraVariabili() override;
+  void AbilitaRisposta(bool abilitata) override;
+  void Avanti() override;
+  void onOwnClick(const ui::ControlId& id) override;
+  void onMouseDown(const ui::ControlId& id, int button) override;
+
+ private:
+  void aggiungiAsta(const AstaAbaco& asta);
+  void svuota();  // no bead on any rod
+  void muovi(const AstaAbaco& asta, std::int16_t& quante, int button);
+  void conferma();
+
+  const CostruttoreAbacoConfig& config_;
+};
+
+}  // namespace quorina
