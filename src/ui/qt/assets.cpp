@@ -1,0 +1,73 @@
+#include "ui/qt/assets.h"
+
+#include <QFile>
+#include <array>
+
+#include "ui/qt/appearance.h"
+
+namespace ui::qt {
+
+namespace {
+
+struct Description {
+  const char* asset;
+  const char* text;
+};
+
+constexpr std::array<Description, 8> kDescriptions = {{
+    {"bambino", "viso di bambino"},
+    {"faccia_ride", "faccina che ride"},
+    {"faccia_triste", "faccina triste"},
+    {"faccia_sorride", "faccina che sorride"},
+    {"freccia_avanti", "freccia avanti"},
+    {"spunta_rossa", "segno di spunta rosso"},
+    {"cestino_verde", "cestino verde"},
+    {"lampada", "lampadina"},
+}};
+
+}  // namespace
+
+QString assetPath(const std::string& name) { return QStringLiteral(":/assets/%1.svg").arg(toQString(name)); }
+
+QString describePicture(const std::string& name) {
+  for (const auto& d : kDescriptions)
+    if (name == d.asset) return QString::fromUtf8(d.text);
+  return toQString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QString accessibleNameFor(const Control& control) {
+  if (!control.caption.empty() && control.kind != Kind::TextBox) return toQString(control.caption);
+  if (!control.picture.empty()) return describePicture(control.picture);
+  switch (control.kind) {
+    case Kind::TextBox:
+      return QStringLiteral("casella di testo");
+    case Kind::Shape:
+      return control.shape == ShapeKind::Circle ? QStringLiteral("cerchio") : QStringLiteral("rettangolo");
+    case Kind::Line:
+      return QStringLiteral("linea");
+    default:
+      return QString();
+  }
+}
+
+QSvgRenderer* AssetLibrary::renderer(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto it = renderers_.find(name);
+  if (it == renderers_.end()) {
+    std::unique_ptr<QSvgRenderer> renderer;
+    const QString path = assetPath(name);
+    if (QFile::exists(path)) {
+      renderer = std::make_unique<QSvgRenderer>(path);
+      if (!renderer->isValid()) renderer.reset();
+    }
+    it = renderers_.emplace(name, std::move(renderer)).first;
+  }
+  return it->second.get();
+}
+
+QIcon AssetLibrary::icon(const std::string& name) {
+  if (!renderer(name)) return QIcon();
+  return QIcon(assetPath(name));
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,34 @@
+#pragma once
+// The pictures compiled into the program, by asset name ("bambino" is
+// ":/assets/bambino.svg"). A missing or broken picture is simply not drawn.
+
+#include <QIcon>
+#include <QString>
+#include <QSvgRenderer>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/control.h"
+
+namespace ui::qt {
+
+QString assetPath(const std::string& name);
+
+// What a picture shows, in Italian, for screen readers.
+QString describePicture(const std::string& name);
+// What a screen reader says for a control: its caption, or what it shows.
+QString accessibleNameFor(const Control& control);
+
+class AssetLibrary {
+ public:
+  // The parsed picture, shared by every widget showing it; null when missing.
+  QSvgRenderer* renderer(const std::string& name);
+  // A window icon; null when the picture is missing.
+  QIcon icon(const std::string& name);
+
+ private:
+  std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,372 @@
+#include "ui/qt/control_widgets.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "ui/event.h"
+#include "ui/qt/wrapped_text.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Room kept free inside a button's bevel.
+constexpr int kBevelX = 3;
+constexpr int kBevelY = 2;
+constexpr int kOptionSpacing = 4;
+
+// The picture's rectangle of the given side, its aspect kept, centred on `box`.
+QRect centredPicture(const QSvgRenderer& renderer, const QRect& box, int side) {
+  QSize size = renderer.defaultSize();
+  if (size.isEmpty()) size = QSize(1, 1);
+  size.scale(side, side, Qt::KeepAspectRatio);
+  return QRect(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
+               size.width(), size.height());
+}
+
+void drawFocus(QStylePainter& painter, const QWidget& widget, const QRect& rect) {
+  QStyleOptionFocusRect focus;
+  focus.initFrom(&widget);
+  focus.rect = rect;
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+}  // namespace
+
+int mouseButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+// --- CaptionButton
+
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void CaptionButton::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  fontDirty_ = true;
+  update();
+}
+
+void CaptionButton::setPicture(QSvgRenderer* renderer, bool captionUnderPicture) {
+  if (renderer == picture_ && captionUnderPicture == captionUnderPicture_) return;
+  picture_ = renderer;
+  captionUnderPicture_ = captionUnderPicture;
+  fontDirty_ = true;
+  update();
+}
+
+void CaptionButton::setPictureSide(int pixels) {
+  if (pixels == pictureSide_) return;
+  pictureSide_ = pixels;
+  fontDirty_ = true;
+  update();
+}
+
+QRect CaptionButton::contentRect() const { return rect().adjusted(kBevelX, kBevelY, -kBevelX, -kBevelY); }
+
+bool CaptionButton::hasPictureAbove() const {
+  return picture_ && captionUnderPicture_ && !caption_.isEmpty();
+}
+
+int CaptionButton::pictureSideInside() const {
+  const QRect area = contentRect();
+  // Above a caption the picture leaves at least 40% of the height to the text.
+  const int limit = hasPictureAbove() ? area.height() * 6 / 10 : area.height();
+  return std::max(0, std::min({pictureSide_, area.width(), limit}));
+}
+
+QRect CaptionButton::pictureRect() const {
+  if (!picture_) return QRect();
+  const QRect area = contentRect();
+  const int side = pictureSideInside();
+  if (hasPictureAbove())
+    return centredPicture(*picture_, QRect(area.left(), area.top(), area.width(), side), side);
+  return centredPicture(*picture_, area, side);
+}
+
+QRect CaptionButton::captionRect() const {
+  const QRect area = contentRect();
+  if (hasPictureAbove()) return area.adjusted(0, pictureSideInside(), 0, 0);
+  return area;
+}
+
+QFont CaptionButton::captionFont() {
+  if (fontDirty_) {
+    fitted_ = fitWrapped(font(), caption_, captionRect().size());
+    fontDirty_ = false;
+  }
+  return fitted_;
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  option.icon = QIcon();
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+  QPoint shift;
+  if (isDown())
+    shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  if (picture_) picture_->render(&painter, QRectF(pictureRect().translated(shift)));
+  if (!caption_.isEmpty()) {
+    painter.setFont(captionFont());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(captionRect().translated(shift), Qt::AlignCenter | kWrapFlags, caption_);
+  }
+  if (hasFocus()) drawFocus(painter, *this, rect().adjusted(2, 2, -2, -2));
+}
+
+void CaptionButton::mousePressEvent(QMouseEvent* event) {
+  if (!mouseDownOnly_) {
+    QPushButton::mousePressEvent(event);
+    return;
+  }
+  const int code = mouseButtonCode(event->button());
+  if (code == 0) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  setDown(true);
+  emit mouseDown(code);
+}
+
+void CaptionButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (!mouseDownOnly_) {
+    QPushButton::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  setDown(false);
+}
+
+void CaptionButton::resizeEvent(QResizeEvent* event) {
+  fontDirty_ = true;
+  QPushButton::resizeEvent(event);
+}
+
+void CaptionButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fontDirty_ = true;
+  QPushButton::changeEvent(event);
+}
+
+// --- OptionButton
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+  setAutoExclusive(false);  // the screen keeps its options exclusive
+  setFocusPolicy(Qt::StrongFocus);
+  setBackgroundRole(QPalette::Window);  // buttons fill with the button face otherwise
+}
+
+void OptionButton::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  fontDirty_ = true;
+  update();
+}
+
+int OptionButton::indicatorSide() const {
+  const int styled = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this);
+  // Grows with the caption, so that large captions get a dot to match.
+  return std::min(height(), std::max(styled, font().pixelSize() * 3 / 4));
+}
+
+QRect OptionButton::textRect() const {
+  return rect().adjusted(1 + indicatorSide() + kOptionSpacing, 0, -1, 0);
+}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  const int side = indicatorSide();
+  option.rect = QRect(1, (height() - side) / 2, side, side);
+  painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+
+  if (fontDirty_) {
+    fitted_ = fitWrapped(font(), caption_, textRect().size());
+    fontDirty_ = false;
+  }
+  painter.setFont(fitted_);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | kWrapFlags;
+  painter.drawText(textRect(), flags, caption_);
+  if (hasFocus() && !caption_.isEmpty())
+    drawFocus(painter, *this, painter.boundingRect(textRect(), flags, caption_).adjusted(-1, 0, 1, 0));
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void OptionButton::resizeEvent(QResizeEvent* event) {
+  fontDirty_ = true;
+  QRadioButton::resizeEvent(event);
+}
+
+void OptionButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fontDirty_ = true;
+  QRadioButton::changeEvent(event);
+}
+
+// --- FrameBox
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int lineTop = metrics.height() / 2;
+  const QRect box = rect().adjusted(0, lineTop, -2, -2);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(box);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(box.translated(1, 1));
+  if (title().isEmpty()) return;
+  constexpr int indent = 8, gap = 2;
+  const QRect caption(indent, 0, std::min(metrics.horizontalAdvance(title()) + 2 * gap, width() - indent),
+                      metrics.height());
+  painter.fillRect(caption, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
+// --- ControlLabel
+
+ControlLabel::ControlLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+}
+
+void ControlLabel::mousePressEvent(QMouseEvent* event) {
+  const int code = mouseButtonCode(event->button());
+  if (code == 0) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (code == kLeftButton) {
+    dragging_ = draggable_;
+    pressed_ = !draggable_;
+  }
+  if (mouseDownOnly_) emit mouseDown(code);
+  if (dragging_ && code == kLeftButton) emit dragStarted(event->position().toPoint());
+}
+
+void ControlLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) emit dragMoved(event->globalPosition().toPoint());
+}
+
+void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (dragging_) {
+    dragging_ = false;
+    emit dragEnded(event->globalPosition().toPoint());
+    return;
+  }
+  const bool inside = rect().contains(event->position().toPoint());
+  if (pressed_ && inside) {
+    pressed_ = false;
+    emit clicked();
+  }
+  pressed_ = false;
+}
+
+// --- PictureWidget
+
+void PictureWidget::setPicture(QSvgRenderer* renderer, bool stretch) {
+  if (renderer == picture_ && stretch == stretch_) return;
+  picture_ = renderer;
+  stretch_ = stretch;
+  update();
+}
+
+void PictureWidget::setNaturalScale(double scale) {
+  if (scale == naturalScale_) return;
+  naturalScale_ = scale;
+  if (!stretch_) update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  if (!picture_) return;
+  QPainter painter(this);
+  if (stretch_) {
+    picture_->render(&painter, QRectF(rect()));
+  } else {
+    picture_->render(&painter, QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_));
+  }
+}
+
+// --- ShapeWidget
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setShape(ShapeKind kind, const QColor& fill, const QColor& border) {
+  if (kind == kind_ && fill == fill_ && border == border_) return;
+  kind_ = kind;
+  fill_ = fill;
+  border_ = border;
+  update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(border_, 1));
+  painter.setBrush(fill_);
+  if (kind_ == ShapeKind::Rectangle) {
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    return;
+  }
+  // A circle as wide as the shorter side, centred.
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double side = std::min(width(), height()) - 1.0;
+  painter.drawEllipse(QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
+}
+
+// --- LineWidget
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineWidget::setLine(QPoint from, QPoint to, int width) {
+  if (from == from_ && to == to_ && width == width_) return;
+  from_ = from;
+  to_ = to;
+  width_ = width;
+  update();
+}
+
+void LineWidget::setColor(const QColor& color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool slanted = from_.x() != to_.x() && from_.y() != to_.y();
+  painter.setRenderHint(QPainter::Antialiasing, slanted);
+  painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(from_, to_);
+}
+
+}  // namespace ui::qt

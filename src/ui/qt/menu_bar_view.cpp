@@ -1,0 +1,57 @@
+#include "ui/qt/menu_bar_view.h"
+
+#include <QMenu>
+
+#include "ui/qt/appearance.h"
+
+namespace ui::qt {
+
+MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, Trigger trigger)
+    : bar_(bar), trigger_(std::move(trigger)) {
+  build(bar_, items);
+  sync(items);
+}
+
+void MenuBarView::build(QWidget& container, const std::vector<MenuItem>& items) {
+  for (const auto& item : items) {
+    QAction* action = nullptr;
+    if (item.isList()) {
+      auto* menu = new QMenu(toQString(item.caption), &container);
+      build(*menu, item.items);
+      action = menu->menuAction();
+    } else {
+      action = new QAction(toQString(item.caption), &container);
+      const std::string name = item.name;
+      QObject::connect(action, &QAction::triggered, action, [this, name] { trigger_(name); });
+    }
+    container.addAction(action);
+    actions_[item.name] = action;
+  }
+}
+
+void MenuBarView::sync(const std::vector<MenuItem>& items) { syncItems(items); }
+
+void MenuBarView::syncItems(const std::vector<MenuItem>& items) {
+  for (const auto& item : items) {
+    QAction* action = this->action(item.name);
+    if (!action) continue;
+    const QString caption = toQString(item.caption);
+    if (action->text() != caption) action->setText(caption);
+    if (action->isEnabled() != item.enabled) action->setEnabled(item.enabled);
+    if (action->isVisible() != item.visible) action->setVisible(item.visible);
+    if (item.isList()) {
+      syncItems(item.items);
+      continue;
+    }
+    // Only checked commands are checkable, so the others show no empty box.
+    if (action->isCheckable() != item.checked) action->setCheckable(item.checked);
+    if (action->isChecked() != item.checked) action->setChecked(item.checked);
+  }
+}
+
+QAction* MenuBarView::action(const std::string& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,33 @@
+#pragma once
+// A screen's menu bar in Qt: top-level commands sit in the bar itself, lists
+// drop down with check marks. Captions are kept exactly, blanks included.
+
+#include <QMenuBar>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/menu.h"
+
+namespace ui::qt {
+
+class MenuBarView {
+ public:
+  using Trigger = std::function<void(const std::string& name)>;
+
+  MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, Trigger trigger);
+  // Captions, check marks, enabled and visible states from the model.
+  void sync(const std::vector<MenuItem>& items);
+  QAction* action(const std::string& name) const;
+
+ private:
+  void build(QWidget& container, const std::vector<MenuItem>& items);
+  void syncItems(const std::vector<MenuItem>& items);
+
+  QMenuBar& bar_;
+  Trigger trigger_;
+  std::map<std::string, QAction*> actions_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,64 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "ui/qt/appearance.h"
+
+namespace ui::qt {
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+Answer QtPlatform::ask(const Message& message) {
+  const QMessageBox::Icon icon =
+      message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
+  QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = nullptr;
+  if (message.buttons == MessageButtons::YesNo) {
+    yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+  } else {
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+  }
+  box.exec();
+  if (message.buttons == MessageButtons::Ok) return Answer::Ok;
+  return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
+void QtPlatform::play(const std::string& path) {
+  auto it = sounds_.find(path);
+  if (it == sounds_.end()) {
+    std::unique_ptr<QSoundEffect> effect;
+    const QString file = toQString(path);
+    if (QFileInfo(file).isFile()) {
+      effect = std::make_unique<QSoundEffect>();
+      effect->setSource(QUrl::fromLocalFile(file));  // loads in the background
+    }
+    it = sounds_.emplace(path, std::move(effect)).first;
+  }
+  QSoundEffect* effect = it->second.get();
+  if (playing_ && playing_ != effect) playing_->stop();
+  playing_ = effect;
+  // A broken file or a missing audio device ends in the Error status: silence.
+  if (effect && effect->status() != QSoundEffect::Error) effect->play();
+}
+
+std::string QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }
+
+void QtPlatform::quit() {
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,62 @@
+#pragma once
+// The whole program through real widgets and real input events, with the
+// random draws scripted so that a test knows which question comes.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <stdexcept>
+#include <string>
+
+#include "app/programma.h"
+#include "support/scripted_random.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_platform.h"
+
+namespace qt_testing {
+
+class ExerciseThroughQt : public ::testing::Test {
+ protected:
+  ExerciseThroughQt() {
+    host.setDispatch([this](ui::Screen& screen, const ui::Event& event) {
+      return program.navigator().dispatch(screen, event);
+    });
+  }
+  ~ExerciseThroughQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  ui::Screen& current() {
+    ui::Screen* screen = program.navigator().current();
+    if (!screen) throw std::runtime_error("no screen is open");
+    return *screen;
+  }
+  template <typename Widget>
+  Widget* widget(const std::string& name, int index = -1) {
+    auto* found = qobject_cast<Widget*>(host.widgetOf(current(), {name, index}));
+    if (!found) throw std::runtime_error("no widget for " + name);
+    return found;
+  }
+  QString text(const std::string& label) { return widget<QLabel>(label)->text(); }
+
+  // Start-up, then "Avvio" and the exercise's button, clicked with the mouse.
+  // The title and the menu draw their colours before the exercise's `draws`.
+  void openFromMenu(const std::string& button, std::initializer_list<double> draws) {
+    random.script({0.0, 0.0});
+    random.script(draws);
+    program.Main();
+    QTest::mouseClick(widget<ui::qt::CaptionButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(widget<ui::qt::CaptionButton>(button), Qt::LeftButton);
+  }
+  void click(const std::string& button) {
+    QTest::mouseClick(widget<ui::qt::CaptionButton>(button), Qt::LeftButton);
+  }
+
+  ui::qt::QtHost host;
+  testing_support::ScriptedRandom random;
+  ui::qt::QtPlatform platform;
+  quorina::Programma program{random, platform, &host};
+};
+
+}  // namespace qt_testing

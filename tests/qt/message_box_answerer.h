@@ -1,0 +1,60 @@
+#pragma once
+// Answers the next modal message box as a user would: it waits for the box
+// to come up, notes what it says and clicks the button with the given text.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+namespace qt_testing {
+
+class MessageBoxAnswerer {
+ public:
+  explicit MessageBoxAnswerer(QString button) : button_(std::move(button)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(10);
+  }
+
+  bool answered() const { return answered_; }
+  const QString& title() const { return title_; }
+  const QString& text() const { return text_; }
+  const QStringList& buttons() const { return buttons_; }
+  QMessageBox::Icon icon() const { return icon_; }
+
+ private:
+  void poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (++polls_ > 500) timer_.stop();  // no box after 5 s: give up, the test fails
+      return;
+    }
+    timer_.stop();
+    title_ = box->windowTitle();
+    text_ = box->text();
+    icon_ = box->icon();
+    QAbstractButton* choice = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      buttons_ << b->text();
+      if (b->text() == button_) choice = b;
+    }
+    if (!choice) {
+      box->reject();  // never hang on an unexpected box
+      return;
+    }
+    answered_ = true;
+    QTest::mouseClick(choice, Qt::LeftButton);
+  }
+
+  QString button_;
+  QTimer timer_;
+  int polls_ = 0;
+  bool answered_ = false;
+  QString title_, text_;
+  QStringList buttons_;
+  QMessageBox::Icon icon_ = QMessageBox::NoIcon;
+};
+
+}  // namespace qt_testing

@@ -1,0 +1,108 @@
+// Mouse presses with their button codes, clicks, and dragging a label onto
+// another control.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "qt/shell_fixture.h"
+#include "ui/qt/control_widgets.h"
+
+namespace qt_testing {
+namespace {
+
+struct ButtonCase {
+  Qt::MouseButton button;
+  int code;
+};
+
+class PointerTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    open(8000, 6000, [](TestScreen& s) {
+      ui::Control press = ui::button({"Premi"}, "premi", {200, 200, 1500, 800}, ui::arial(10));
+      press.mouseDownOnly = true;
+      s.add(press);
+      s.add(ui::button({"Clicca"}, "clicca", {2000, 200, 1500, 800}, ui::arial(10)));
+      ui::Control piece = ui::label({"Pezzo", 0}, "7", {200, 2000, 800, 800}, ui::arial(20));
+      piece.draggable = true;
+      s.add(piece);
+      // A square with a label over its left half, and a button beside them.
+      s.add(ui::shape({"Fondo"}, ui::ShapeKind::Rectangle, {3000, 2000, 2000, 2000}, 0x0000FF));
+      s.add(ui::label({"Meta"}, "qui", {3000, 2000, 1000, 2000}, ui::arial(10)));
+      s.add(ui::button({"Bottone"}, "b", {5500, 2000, 1000, 1000}, ui::arial(10)));
+    });
+  }
+  // Where a widget's centre lies, in the coordinates of `of`.
+  QPoint centreOf(const ui::ControlId& id, const QWidget* of, QPoint shift = {}) {
+    const QWidget* w = host.widgetOf(screen(), id);
+    return of->mapFromGlobal(w->mapToGlobal(w->rect().center() + shift));
+  }
+};
+
+TEST_F(PointerTest, APressOnAButtonThatAnswersPressesSendsItsCodeAndNoClick) {
+  for (const auto& c :
+       {ButtonCase{Qt::LeftButton, 1}, ButtonCase{Qt::RightButton, 2}, ButtonCase{Qt::MiddleButton, 4}}) {
+    SCOPED_TRACE(c.code);
+    screen().events.clear();
+    QTest::mouseClick(widget<QWidget>("Premi"), c.button);
+    ASSERT_EQ(screen().events.size(), 1u);
+    EXPECT_EQ(screen().events[0].type, ui::EventType::MouseDown);
+    EXPECT_EQ(screen().events[0].button, c.code);
+  }
+}
+
+TEST_F(PointerTest, AnOrdinaryButtonClicksOnTheLeftButtonOnly) {
+  QTest::mouseClick(widget<QWidget>("Clicca"), Qt::RightButton);
+  EXPECT_TRUE(screen().events.empty());
+  QTest::mouseClick(widget<QWidget>("Clicca"), Qt::LeftButton);
+  ASSERT_EQ(screen().events.size(), 1u);
+  EXPECT_EQ(screen().events[0].type, ui::EventType::Click);
+  EXPECT_EQ(screen().events[0].control, (ui::ControlId{"Clicca"}));
+}
+
+TEST_F(PointerTest, ADraggedLabelDropsOnTheTopmostControlUnderThePointer) {
+  struct DropCase {
+    ui::ControlId over;  // the control the pointer is released over
+    QPoint shift;        // from its centre
+    const char* target;
+  };
+  const DropCase cases[] = {
+      {{"Meta"}, {}, "Meta"},           // the label lies over the square
+      {{"Fondo"}, {50, 0}, "Fondo"},    // the square's right half: nothing over it
+      {{"Bottone"}, {}, "Bottone"},     //
+      {{"Pezzo", 0}, {}, nullptr},      // back on itself: no target
+      {{"Clicca"}, {0, 200}, nullptr},  // below the button, on the bare screen
+  };
+  auto* piece = widget<QLabel>("Pezzo", 0);
+  ASSERT_NE(piece, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.over.name);
+    screen().events.clear();
+    const QPoint grip = piece->rect().center();
+    QTest::mousePress(piece, Qt::LeftButton, {}, grip);
+    QLabel* ghost = window().dragGhost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->isVisible());
+
+    // The ghost follows the pointer (Qt sends the moves to the pressed label).
+    const QPoint end = centreOf(c.over, piece, c.shift);
+    QMouseEvent move(QEvent::MouseMove, end, piece->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(piece, &move);
+    EXPECT_EQ(ghost->geometry().topLeft() + grip, piece->mapTo(window().canvas(), end));
+
+    QTest::mouseRelease(piece, Qt::LeftButton, {}, end);
+    EXPECT_EQ(window().dragGhost(), nullptr);
+    if (!c.target) {
+      EXPECT_TRUE(screen().events.empty());
+      continue;
+    }
+    ASSERT_EQ(screen().events.size(), 1u);
+    EXPECT_EQ(screen().events[0].type, ui::EventType::Drop);
+    EXPECT_EQ(screen().events[0].control, (ui::ControlId{"Pezzo", 0}));
+    EXPECT_EQ(screen().events[0].target, (ui::ControlId{c.target}));
+  }
+}
+
+}  // namespace
+}  // namespace qt_testing

@@ -1,0 +1,123 @@
+// The whole program through real widgets and real input events: title
+// screen, menu, and the way out.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "app/form_menu.h"
+#include "app/programma.h"
+#include "qt/message_box_answerer.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+using qt_testing::MessageBoxAnswerer;
+using ui::qt::CaptionButton;
+
+class ProgramThroughQt : public ::testing::Test {
+ protected:
+  ProgramThroughQt() {
+    host.setDispatch([this](ui::Screen& screen, const ui::Event& event) {
+      return program.navigator().dispatch(screen, event);
+    });
+  }
+  ~ProgramThroughQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  ui::Screen& current() {
+    ui::Screen* screen = program.navigator().current();
+    if (!screen) throw std::runtime_error("no screen is open");
+    return *screen;
+  }
+  template <typename Widget>
+  Widget* widget(const std::string& name, int index = -1) {
+    return qobject_cast<Widget*>(host.widgetOf(current(), {name, index}));
+  }
+  void expectFillsTheDisplay(const ui::Screen& screen) {
+    ui::qt::ScreenWindow* window = host.windowOf(screen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(window->geometry(), QGuiApplication::primaryScreen()->geometry());
+  }
+
+  ui::qt::QtHost host;
+  ui::ClockRandom random{7};
+  ui::qt::QtPlatform platform;
+  quorina::Programma program{random, platform, &host};
+};
+
+TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
+  program.Main();
+  ASSERT_EQ(current().name(), "FormAvvio");
+  expectFillsTheDisplay(current());
+  QPointer<ui::qt::ScreenWindow> titleWindow = host.windowOf(current());
+
+  auto* avvio = widget<CaptionButton>("Command1");
+  ASSERT_NE(avvio, nullptr);
+  EXPECT_EQ(avvio->caption(), "Avvio");
+  QTest::mouseClick(avvio, Qt::LeftButton);
+
+  // The title screen closed inside its own click; its window goes once the
+  // click is over.
+  ASSERT_EQ(current().name(), "FormMenu");
+  expectFillsTheDisplay(current());
+  EXPECT_EQ(host.openWindows(), 1u);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(titleWindow.isNull());
+
+  ui::qt::ScreenWindow* menuWindow = host.windowOf(current());
+  for (const auto& voce : quorina::VociMenu()) {
+    SCOPED_TRACE(voce.button);
+    auto* button = widget<CaptionButton>(voce.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->caption(), QString::fromUtf8(voce.caption));
+    EXPECT_EQ(button->accessibleName(), QString::fromUtf8(voce.caption));
+    EXPECT_TRUE(menuWindow->rect().contains(QRect(button->mapTo(menuWindow, QPoint(0, 0)), button->size())));
+    // Wrapped inside the button at a size a child can read.
+    EXPECT_GE(button->captionFont().pixelSize(), 10);
+  }
+
+  auto* wait = widget<QRadioButton>("Option1", 1);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_TRUE(wait->isChecked());
+  auto* esci = widget<CaptionButton>("Command1");
+  ASSERT_NE(esci, nullptr);
+  ui::Screen* menu = &current();
+  {
+    MessageBoxAnswerer answer(QStringLiteral("No"));
+    QTest::mouseClick(esci, Qt::LeftButton);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), "Vuoi uscire dal programma?");
+    EXPECT_EQ(answer.title(), "Utilizzare i numeri entro il 10");
+    EXPECT_EQ(answer.icon(), QMessageBox::Question);
+    EXPECT_EQ(answer.buttons().size(), 2);
+    EXPECT_TRUE(answer.buttons().contains(QStringLiteral("Sì")));
+  }
+  EXPECT_FALSE(program.navigator().ended());
+  EXPECT_EQ(&current(), menu);
+  EXPECT_TRUE(menuWindow->isVisible());
+  EXPECT_TRUE(wait->isChecked());
+  EXPECT_TRUE(program.stato().AttendiBottone);
+
+  QPointer<ui::qt::ScreenWindow> lastWindow = menuWindow;
+  {
+    MessageBoxAnswerer answer(QStringLiteral("Sì"));
+    QTest::mouseClick(esci, Qt::LeftButton);
+    ASSERT_TRUE(answer.answered());
+  }
+  EXPECT_TRUE(program.navigator().ended());
+  EXPECT_EQ(program.navigator().current(), nullptr);
+  EXPECT_EQ(host.openWindows(), 0u);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(lastWindow.isNull());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Sound never stops the program: a missing folder, a broken file or a machine
+// without an audio device (offscreen, as here) all end in silence, and play()
+// returns without throwing, however often and in whatever order it is called.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <string>
+#include <vector>
+
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+// A valid one-tenth-of-a-second silent WAV: 8 kHz, 8-bit mono PCM.
+QByteArray silentWav() {
+  const quint32 samples = 800;
+  QByteArray wav;
+  const auto u32 = [&wav](quint32 v) {
+    const quint32 le = qToLittleEndian(v);
+    wav.append(reinterpret_cast<const char*>(&le), 4);
+  };
+  const auto u16 = [&wav](quint16 v) {
+    const quint16 le = qToLittleEndian(v);
+    wav.append(reinterpret_cast<const char*>(&le), 2);
+  };
+  wav.append("RIFF");
+  u32(36 + samples);
+  wav.append("WAVEfmt ");
+  u32(16);
+  u16(1);     // PCM
+  u16(1);     // mono
+  u32(8000);  // samples per second
+  u32(8000);  // bytes per second
+  u16(1);     // block align
+  u16(8);     // bits per sample
+  wav.append("data");
+  u32(samples);
+  wav.append(QByteArray(samples, '\x80'));
+  return wav;
+}
+
+class SoundFaults : public ::testing::Test {
+ protected:
+  // Writes `contents` as suoni/<file> in the temporary folder; returns its path.
+  std::string write(const QString& file, const QByteArray& contents) {
+    QDir(folder.path()).mkpath("suoni");
+    const QString path = folder.filePath("suoni/" + file);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(contents);
+    return path.toStdString();
+  }
+  // Plays every path twice in turn, letting background loading run between.
+  void playAll(const std::vector<std::string>& paths) {
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& path : paths) {
+        EXPECT_NO_THROW(platform.play(path)) << path;
+        QCoreApplication::processEvents();
+      }
+    }
+  }
+
+  QTemporaryDir folder;
+  ui::qt::QtPlatform platform;
+};
+
+TEST_F(SoundFaults, AMissingFolderOrFileIsSilent) {
+  ASSERT_TRUE(folder.isValid());
+  playAll({folder.filePath("nessuna/suoni/si1.wav").toStdString(),
+           folder.filePath("suoni/no.wav").toStdString(), "", "/"});
+}
+
+TEST_F(SoundFaults, BrokenFilesAreSilent) {
+  ASSERT_TRUE(folder.isValid());
+  QByteArray garbage;
+  for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 37) & 0xFF));
+  QByteArray truncated = silentWav();
+  truncated.truncate(30);  // a header cut short
+  playAll({write("si1.wav", garbage), write("si2.wav", QByteArray()), write("si3.wav", truncated),
+           write("si4.wav", "RIFF")});
+}
+
+TEST_F(SoundFaults, AGoodFileWithoutAnAudioDeviceIsSilent) {
+  ASSERT_TRUE(folder.isValid());
+  const std::string good = write("no.wav", silentWav());
+  const std::string broken = write("si1.wav", QByteArray("not a wave"));
+  // A new sound stops the one playing, whichever of them failed.
+  playAll({good, broken, good, folder.filePath("suoni/si9.wav").toStdString()});
+}
+
+}  // namespace
