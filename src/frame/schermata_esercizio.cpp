@@ -126,6 +126,9 @@ void SchermataEsercizio::RispostaEsatta() {
   if (attendeAvanti()) {
     control("BottoneAvanti").enabled = true;
     AbilitaRisposta(false);
+    // The answer controls just went dark: the keyboard moves on to "avanti",
+    // so Space goes on to the next question without the mouse.
+    setFocus({"BottoneAvanti"});
     MostraAttesa();
   } else {
     NuovoEsercizio();

@@ -80,6 +80,7 @@ TEST_F(Frame, RightAnswerWaitsForAvanti) {
   EXPECT_EQ(caption("EtichettaErrati"), "0");
   EXPECT_EQ(platform.played, std::vector<std::string>{"/opt/quorina/suoni/si3.wav"});
   EXPECT_TRUE(control("BottoneAvanti").enabled);
+  EXPECT_EQ(screen().focus(), (ui::ControlId{"BottoneAvanti"}));
   EXPECT_FALSE(control("Text1").enabled);
   EXPECT_EQ(caption("Text1"), "4");
   EXPECT_EQ(stato().NumeroCorrente, 4);

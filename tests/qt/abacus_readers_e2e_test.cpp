@@ -33,6 +33,17 @@ TEST_F(AbacusReadersThroughQt, TypingDieciForTenShowsCapitalsAndIsRight) {
   EXPECT_TRUE(avanti->isEnabled());
   EXPECT_FALSE(box->isEnabled());
   EXPECT_EQ(box->text(), "DIECI");
+
+  // The keyboard has moved on to "avanti": Space asks the next question.
+  EXPECT_EQ(avanti->window()->focusWidget(), avanti);
+  random.script({0.0, ScriptedRandom::value(3, 10, 1)});
+  QTest::keyClick(avanti, Qt::Key_Space);
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->text(), "");
+  EXPECT_FALSE(avanti->isEnabled());
+  EXPECT_TRUE(host.widgetOf(current(), {"pal_u", 2})->isVisible());
+  EXPECT_FALSE(host.widgetOf(current(), {"pal_u", 3})->isVisible());
+  EXPECT_EQ(box->window()->focusWidget(), box);
 }
 
 }  // namespace
