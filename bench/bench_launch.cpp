@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/programma.h"
+#include "app/avvio_qt.h"
 #include "paint_watch.h"
 #include "ui/qt/application.h"
-#include "ui/qt/qt_host.h"
-#include "ui/qt/qt_platform.h"
 
 extern char** environ;
 
@@ -32,15 +30,7 @@ int runProgram(int argc, char** argv) {
     if (window->objectName() == QLatin1String("FormAvvio")) bench::reportPaintedAndExit();
   };
   ui::qt::configureApplication(application);
-  ui::ClockRandom random;
-  ui::qt::QtPlatform platform;
-  ui::qt::QtHost host;
-  quorina::Programma program(random, platform, &host);
-  host.setDispatch([&program](ui::Screen& screen, const ui::Event& event) {
-    return program.navigator().dispatch(screen, event);
-  });
-  program.Main();
-  return QApplication::exec();
+  return quorina::EseguiSuQt();
 }
 
 std::string folderOfThisProgram() {

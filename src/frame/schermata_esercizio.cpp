@@ -64,40 +64,31 @@ void SchermataEsercizio::addOwnMenu(MenuItem item) {
 bool SchermataEsercizio::attendeAvanti() const { return control("BottoneAvanti").visible; }
 
 void SchermataEsercizio::load() {
-  switch (cornice.impostazione) {
-    case Impostazione::AlCaricamento:
-      impostaAvanti();
-      azzeraEtichette();
-      azzeraContatori();
-      AzzeraVariabili();
-      NuovoEsercizio();
-      break;
-    case Impostazione::Divisa:
-      azzeraEtichette();
-      azzeraContatori();
-      AzzeraVariabili();
-      break;
-    case Impostazione::AllAttivazione:
-      break;
-  }
+  if (cornice.impostazione == Impostazione::AlCaricamento)
+    impostaTutto();
+  else if (cornice.impostazione == Impostazione::Divisa)
+    azzeraTutto();
 }
 
 void SchermataEsercizio::activate() {
-  switch (cornice.impostazione) {
-    case Impostazione::AllAttivazione:
-      impostaAvanti();
-      azzeraEtichette();
-      azzeraContatori();
-      AzzeraVariabili();
-      NuovoEsercizio();
-      break;
-    case Impostazione::Divisa:
-      impostaAvanti();
-      NuovoEsercizio();
-      break;
-    case Impostazione::AlCaricamento:
-      break;
+  if (cornice.impostazione == Impostazione::AllAttivazione) {
+    impostaTutto();
+  } else if (cornice.impostazione == Impostazione::Divisa) {
+    impostaAvanti();
+    NuovoEsercizio();
   }
+}
+
+void SchermataEsercizio::impostaTutto() {
+  impostaAvanti();
+  azzeraTutto();
+  NuovoEsercizio();
+}
+
+void SchermataEsercizio::azzeraTutto() {
+  azzeraEtichette();
+  azzeraContatori();
+  AzzeraVariabili();
 }
 
 void SchermataEsercizio::impostaAvanti() { control("BottoneAvanti").visible = ctx.stato.AttendiBottone; }

@@ -54,6 +54,8 @@ class SchermataEsercizio : public ui::Screen {
   const Cornice& cornice;
 
  private:
+  void impostaTutto();     // every set-up step, in order
+  void azzeraTutto();      // set-up steps 2 to 4
   void impostaAvanti();    // set-up step 1
   void azzeraEtichette();  // set-up step 2
   void azzeraContatori();  // set-up step 3

@@ -64,7 +64,7 @@ TEST_F(AbacusReaders, DrawsStayInTheScreensRange) {
   }
 }
 
-TEST_F(AbacusReaders, DigitAnswers) {
+TEST_F(AbacusReaders, Answers) {
   struct Case {
     std::string button;
     int count, number;
@@ -72,34 +72,30 @@ TEST_F(AbacusReaders, DigitAnswers) {
     bool right;
   };
   const std::vector<Case> cases = {
-      {"Command18", 10, 10, "10", true},     {"Command18", 10, 10, " 10", true},
-      {"Command18", 10, 10, "1 0", true},    {"Command18", 10, 10, "10a", true},
-      {"Command18", 10, 10, "1e1", true},    {"Command18", 10, 10, "&HA", true},
-      {"Command18", 10, 10, "DIECI", false}, {"Command18", 10, 10, "10.5", false},
-      {"Command18", 10, 10, "1e400", false}, {"Command21", 9, 7, "07", true},
-      {"Command21", 9, 7, "7.", true},       {"Command21", 9, 7, "sette", false},
-      {"Command21", 9, 7, "7,5", true},      {"Command21", 9, 7, "a7", false},
-  };
-  for (const auto& c : cases) {
-    open(c.button, c.number, c.count);
-    answer(c.text);
-    EXPECT_EQ(stato().QuantiEsatti, c.right ? 1 : 0) << c.button << " '" << c.text << "'";
-    EXPECT_EQ(stato().QuantiErrati, c.right ? 0 : 1) << c.button << " '" << c.text << "'";
-  }
-}
-
-TEST_F(AbacusReaders, WordAnswers) {
-  struct Case {
-    std::string button;
-    int count, number;
-    std::string text;
-    bool right;
-  };
-  const std::vector<Case> cases = {
-      {"Command25", 10, 10, "DIECI", true},  {"Command25", 10, 10, "DIECI ", true},
-      {"Command25", 10, 10, " DIECI", true}, {"Command25", 10, 10, "DI ECI", false},
-      {"Command25", 10, 10, "dieci", false}, {"Command20", 9, 1, "UNO", true},
-      {"Command20", 9, 7, "SETTE.", false},  {"Command20", 9, 7, "   ", false},
+      // In digits, up to 10 and up to 9.
+      {"Command18", 10, 10, "10", true},
+      {"Command18", 10, 10, " 10", true},
+      {"Command18", 10, 10, "1 0", true},
+      {"Command18", 10, 10, "10a", true},
+      {"Command18", 10, 10, "1e1", true},
+      {"Command18", 10, 10, "&HA", true},
+      {"Command18", 10, 10, "DIECI", false},
+      {"Command18", 10, 10, "10.5", false},
+      {"Command18", 10, 10, "1e400", false},
+      {"Command21", 9, 7, "07", true},
+      {"Command21", 9, 7, "7.", true},
+      {"Command21", 9, 7, "7,5", true},
+      {"Command21", 9, 7, "sette", false},
+      {"Command21", 9, 7, "a7", false},
+      // In words, up to 10 and up to 9.
+      {"Command25", 10, 10, "DIECI", true},
+      {"Command25", 10, 10, "DIECI ", true},
+      {"Command25", 10, 10, " DIECI", true},
+      {"Command25", 10, 10, "DI ECI", false},
+      {"Command25", 10, 10, "dieci", false},
+      {"Command20", 9, 1, "UNO", true},
+      {"Command20", 9, 7, "SETTE.", false},
+      {"Command20", 9, 7, "   ", false},
   };
   for (const auto& c : cases) {
     open(c.button, c.number, c.count);

@@ -11,6 +11,7 @@
 
 #include "app/form_menu.h"
 #include "app/programma.h"
+#include "qt/e2e_fixture.h"
 #include "qt/message_box_answerer.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/qt_host.h"
@@ -21,24 +22,8 @@ namespace {
 using qt_testing::MessageBoxAnswerer;
 using ui::qt::CaptionButton;
 
-class ProgramThroughQt : public ::testing::Test {
+class ProgramThroughQt : public qt_testing::ExerciseThroughQt {
  protected:
-  ProgramThroughQt() {
-    host.setDispatch([this](ui::Screen& screen, const ui::Event& event) {
-      return program.navigator().dispatch(screen, event);
-    });
-  }
-  ~ProgramThroughQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-  ui::Screen& current() {
-    ui::Screen* screen = program.navigator().current();
-    if (!screen) throw std::runtime_error("no screen is open");
-    return *screen;
-  }
-  template <typename Widget>
-  Widget* widget(const std::string& name, int index = -1) {
-    return qobject_cast<Widget*>(host.widgetOf(current(), {name, index}));
-  }
   void expectFillsTheDisplay(const ui::Screen& screen) {
     ui::qt::ScreenWindow* window = host.windowOf(screen);
     ASSERT_NE(window, nullptr);
@@ -46,11 +31,6 @@ class ProgramThroughQt : public ::testing::Test {
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_EQ(window->geometry(), QGuiApplication::primaryScreen()->geometry());
   }
-
-  ui::qt::QtHost host;
-  ui::ClockRandom random{7};
-  ui::qt::QtPlatform platform;
-  quorina::Programma program{random, platform, &host};
 };
 
 TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {

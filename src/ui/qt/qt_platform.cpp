@@ -1,5 +1,8 @@
 #include "ui/qt/qt_platform.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,7 +15,19 @@
 namespace ui::qt {
 
 QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  // Qt's sample cache waits for its loading thread when an effect goes away,
+  // and a file still loading (more so without an audio device) can keep that
+  // thread busy for good. Rather than hang on the way out, effects are then
+  // kept, reachable, until the process ends.
+  const bool loading = std::any_of(sounds_.begin(), sounds_.end(), [](const auto& entry) {
+    return entry.second && entry.second->status() == QSoundEffect::Loading;
+  });
+  if (!loading) return;
+  static auto* kept = new std::vector<std::unique_ptr<QSoundEffect>>;
+  for (auto& [path, effect] : sounds_)
+    if (effect) kept->push_back(std::move(effect));
+}
 
 Answer QtPlatform::ask(const Message& message) {
   const QMessageBox::Icon icon =

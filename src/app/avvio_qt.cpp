@@ -1,0 +1,24 @@
+#include "app/avvio_qt.h"
+
+#include <QApplication>
+
+#include "app/programma.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/random.h"
+
+namespace quorina {
+
+int EseguiSuQt() {
+  ui::ClockRandom random;
+  ui::qt::QtPlatform platform;
+  ui::qt::QtHost host;
+  Programma program(random, platform, &host);
+  host.setDispatch([&program](ui::Screen& screen, const ui::Event& event) {
+    return program.navigator().dispatch(screen, event);
+  });
+  program.Main();
+  return QApplication::exec();
+}
+
+}  // namespace quorina
