@@ -111,6 +111,7 @@ char16_t Screen::handle(const Event& event) {
       onKeyUp(event.control, event.keyCode);
       break;
     case EventType::Change:
+      if (control->kind != Kind::TextBox) break;  // only a text box can be typed into
       control->caption = event.text;
       onChange(event.control);
       break;

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,14 @@ QByteArray silentWav() {
 
 class SoundFaults : public ::testing::Test {
  protected:
+  // Files load in the background: let them finish, then let the effects'
+  // deferred deletions run, so nothing is left for the end of the program.
+  ~SoundFaults() override {
+    QTest::qWait(200);
+    platform.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // Writes `contents` as suoni/<file> in the temporary folder; returns its path.
   std::string write(const QString& file, const QByteArray& contents) {
     QDir(folder.path()).mkpath("suoni");
@@ -60,14 +70,14 @@ class SoundFaults : public ::testing::Test {
   void playAll(const std::vector<std::string>& paths) {
     for (int round = 0; round < 2; ++round) {
       for (const auto& path : paths) {
-        EXPECT_NO_THROW(platform.play(path)) << path;
+        EXPECT_NO_THROW(platform->play(path)) << path;
         QCoreApplication::processEvents();
       }
     }
   }
 
   QTemporaryDir folder;
-  ui::qt::QtPlatform platform;
+  std::unique_ptr<ui::qt::QtPlatform> platform = std::make_unique<ui::qt::QtPlatform>();
 };
 
 TEST_F(SoundFaults, AMissingFolderOrFileIsSilent) {
@@ -76,22 +86,36 @@ TEST_F(SoundFaults, AMissingFolderOrFileIsSilent) {
            folder.filePath("suoni/no.wav").toStdString(), "", "/"});
 }
 
-TEST_F(SoundFaults, BrokenFilesAreSilent) {
+TEST_F(SoundFaults, AFileThatIsNoWaveIsSilent) {
   ASSERT_TRUE(folder.isValid());
   QByteArray garbage;
   for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 37) & 0xFF));
-  QByteArray truncated = silentWav();
-  truncated.truncate(30);  // a header cut short
-  playAll({write("si1.wav", garbage), write("si2.wav", QByteArray()), write("si3.wav", truncated),
-           write("si4.wav", "RIFF")});
+  playAll({write("si1.wav", garbage)});
 }
 
 TEST_F(SoundFaults, AGoodFileWithoutAnAudioDeviceIsSilent) {
   ASSERT_TRUE(folder.isValid());
   const std::string good = write("no.wav", silentWav());
-  const std::string broken = write("si1.wav", QByteArray("not a wave"));
+  QByteArray garbage(4096, '\x5A');
+  const std::string broken = write("si1.wav", garbage);
   // A new sound stops the one playing, whichever of them failed.
   playAll({good, broken, good, folder.filePath("suoni/si9.wav").toStdString()});
+}
+
+// Qt 6.4 never finishes loading a WAV cut short (or empty): the effect stays
+// "Loading" and keeps Qt's sample-loading thread busy, and destroying an effect
+// whose sound did load then waits for that thread for ever. The platform keeps
+// its effects when one is still loading, so the end of the program does not
+// hang. (Qt leaks the samples stuck loading; tests/lsan.supp lets that be.)
+TEST_F(SoundFaults, ATruncatedFileDoesNotHangTheEndOfTheProgram) {
+  ASSERT_TRUE(folder.isValid());
+  QByteArray truncated = silentWav();
+  truncated.truncate(30);  // a header cut short
+  playAll({write("no.wav", silentWav()), write("si1.wav", truncated), write("si2.wav", QByteArray()),
+           write("si3.wav", "RIFF")});
+  QTest::qWait(200);
+  platform.reset();  // hung here before the platform kept its effects
+  SUCCEED();
 }
 
 }  // namespace
