@@ -1,8 +1,8 @@
 #include "exercises/building/abacus_builders.h"
 
-#include <stdexcept>
 #include <vector>
 
+#include "frame/riga_di.h"
 #include "frame/tavolozza.h"
 #include "ui/controls.h"
 #include "words/numero_in_lettere.h"
@@ -45,9 +45,7 @@ const std::vector<CostruttoreAbacoConfig>& configs() {
 }  // namespace
 
 const CostruttoreAbacoConfig& ConfigCostruttoreAbaco(const std::string& schermata) {
-  for (const auto& row : configs())
-    if (schermata == row.schermata) return row;
-  throw std::logic_error(schermata + " is not an abacus builder");
+  return RigaDi(configs(), schermata, "an abacus builder");
 }
 
 CostruttoreAbaco::CostruttoreAbaco(Contesto& contesto, const std::string& schermata)

@@ -1,8 +1,8 @@
 #include "exercises/reading/abacus_readers.h"
 
-#include <stdexcept>
 #include <vector>
 
+#include "frame/riga_di.h"
 #include "frame/risposte.h"
 #include "frame/tavolozza.h"
 #include "ui/controls.h"
@@ -64,9 +64,7 @@ const std::vector<LettoreAbacoConfig>& configs() {
 }  // namespace
 
 const LettoreAbacoConfig& ConfigLettoreAbaco(const std::string& schermata) {
-  for (const auto& row : configs())
-    if (schermata == row.schermata) return row;
-  throw std::logic_error(schermata + " is not an abacus reader");
+  return RigaDi(configs(), schermata, "an abacus reader");
 }
 
 LettoreAbaco::LettoreAbaco(Contesto& contesto, const std::string& schermata)
