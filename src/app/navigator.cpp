@@ -37,10 +37,7 @@ bool Navigator::show(const std::string& name) {
     if (host_) host_->opened(screen);
     if (!ended_ && isOpen(&screen)) screen.activate();
   }
-  if (depth_ == 0) {
-    closePending();
-    refreshAll();
-  }
+  if (depth_ == 0) settle();
   return true;
 }
 
@@ -65,10 +62,7 @@ char16_t Navigator::dispatch(ui::Screen& screen, const ui::Event& event) {
     Running running(depth_);
     result = screen.handle(event);
   }
-  if (depth_ == 0) {
-    closePending();
-    refreshAll();
-  }
+  if (depth_ == 0) settle();
   return result;
 }
 
@@ -82,6 +76,11 @@ std::vector<ui::Screen*> Navigator::openScreens() const {
 
 bool Navigator::isOpen(const ui::Screen* screen) const {
   return std::any_of(open_.begin(), open_.end(), [&](const auto& s) { return s.get() == screen; });
+}
+
+void Navigator::settle() {
+  closePending();
+  refreshAll();
 }
 
 void Navigator::closePending() {

@@ -45,6 +45,8 @@ class Navigator : public ui::Navigation {
   bool isOpen(const ui::Screen* screen) const;
 
  private:
+  // Once the outermost event is over: close what asked to close, redraw the rest.
+  void settle();
   void closePending();
   void refreshAll();
 

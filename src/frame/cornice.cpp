@@ -1,7 +1,8 @@
 #include "frame/cornice.h"
 
-#include <stdexcept>
 #include <vector>
+
+#include "frame/riga_di.h"
 
 namespace quorina {
 
@@ -70,8 +71,7 @@ const Cornice* find(const std::string& schermata) {
 }  // namespace
 
 const Cornice& CorniceDi(const std::string& schermata) {
-  if (const Cornice* row = find(schermata)) return *row;
-  throw std::logic_error(schermata + " is not an exercise screen");
+  return RigaDi(table(), schermata, "an exercise screen");
 }
 
 bool EsisteCornice(const std::string& schermata) { return find(schermata) != nullptr; }
