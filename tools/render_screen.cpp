@@ -1,5 +1,5 @@
 // Renders screens to PNG files, offscreen, for looking at them:
-//   render_screen <ScreenName> <out.png> [width height] [seed]
+//   render_screen <ScreenName> <out.png> [width height] [seed] [menu command]
 //   render_screen --all <outdir> [width height] [seed]
 // The program runs as after start-up (waiting for "avanti"), with a fixed
 // random seed so that the same command draws the same picture.
@@ -37,7 +37,7 @@ class SeededRandom : public ui::ClockRandom {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: render_screen <ScreenName> <out.png> [width height] [seed]\n"
+               "usage: render_screen <ScreenName> <out.png> [width height] [seed] [menu command]\n"
                "       render_screen --all <outdir> [width height] [seed]\n");
   return 2;
 }
@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
   ui::qt::configureApplication(application);
 
   const QStringList args = QApplication::arguments();
-  if (args.size() != 3 && args.size() != 5 && args.size() != 6) return usage();
+  if (args.size() != 3 && args.size() != 5 && args.size() != 6 && args.size() != 7) return usage();
   const bool all = args[1] == QLatin1String("--all");
+  // A menu command chosen before the picture is taken, such as one that shows a frame.
+  const std::string command = args.size() == 7 && !all ? args[6].toStdString() : std::string();
   bool ok = true, okWidth = true, okHeight = true;
   const int width = args.size() >= 5 ? args[3].toInt(&okWidth) : 1024;
   const int height = args.size() >= 5 ? args[4].toInt(&okHeight) : 768;
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
       continue;
     }
     ui::Screen& screen = *navigator.current();
+    if (!command.empty()) navigator.dispatch(screen, ui::Event::menuCommand(command));
     ui::qt::ScreenWindow* window = host.windowOf(screen);
     window->setWindowState(Qt::WindowNoState);
     window->resize(width, height);

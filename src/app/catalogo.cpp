@@ -6,6 +6,10 @@
 #include "exercises/building/abacus_builders.h"
 #include "exercises/operations/number_sentence_drills.h"
 #include "exercises/reading/abacus_readers.h"
+#include "exercises/sequence/comparison_drill.h"
+#include "exercises/sequence/neighbour_drills.h"
+#include "exercises/sequence/number_line_drills.h"
+#include "exercises/sequence/ordering_drill.h"
 
 namespace quorina {
 
@@ -36,6 +40,13 @@ ScreenCatalog CatalogoSchermate() {
       {"Form12", twin<CostruttoreAbaco>("Form12")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
+      {"Form15", make<Form15>()},
+      {"Form16", make<Form16>()},
+      {"Form17", twin<NumeroVicino>("Form17")},
+      {"Form18", twin<NumeroVicino>("Form18")},
+      {"Form19", twin<NumeroVicino>("Form19")},
+      {"Form23", twin<LineaGraduata>("Form23")},
+      {"Form24", twin<LineaGraduata>("Form24")},
   };
 }
 

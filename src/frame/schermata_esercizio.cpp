@@ -110,10 +110,18 @@ void SchermataEsercizio::mostraVerdetto(bool esatto) {
 }
 
 void SchermataEsercizio::RispostaEsatta() {
+  ContaEsatta();
+  AttendiOProsegui();
+}
+
+void SchermataEsercizio::ContaEsatta() {
   mostraVerdetto(true);
   ctx.stato.QuantiEsatti = Incrementa(ctx.stato.QuantiEsatti);
   control("EtichettaEsatti").caption = TestoConteggio(ctx.stato.QuantiEsatti);
   SuonoEsatto(ctx.platform, ctx.random);
+}
+
+void SchermataEsercizio::AttendiOProsegui() {
   if (attendeAvanti()) {
     control("BottoneAvanti").enabled = true;
     AbilitaRisposta(false);

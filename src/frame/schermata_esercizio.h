@@ -37,7 +37,12 @@ class SchermataEsercizio : public ui::Screen {
   virtual void onOwnClick(const ui::ControlId&) {}
   virtual void onOwnMenu(const std::string&) {}
 
-  void RispostaEsatta();
+  // The right-answer sequence: the count, then the wait or the next question.
+  virtual void RispostaEsatta();
+  // Its first steps: the laughing face, one more right answer, a cheer.
+  void ContaEsatta();
+  // Its last step: wait for "avanti" where it shows, else the next question.
+  void AttendiOProsegui();
   void RispostaErrata();
   void AzzeraConteggio();
   void MostraInformazioni();

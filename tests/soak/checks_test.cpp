@@ -155,6 +155,34 @@ TEST_F(SoakChecks, FreshScreenStartsFromZeroWithTheSadFace) {
   EXPECT_EQ(checks(found), std::set<std::string>{"fresh-screen"});
 }
 
+TEST_F(SoakChecks, NumberLineAsksOneTickWhileAnsweringAndNoneWhileWaiting) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::Screen&)> breakIt;
+    std::set<std::string> expected;
+  };
+  const Case cases[] = {
+      {"nothing broken", [](ui::Screen&) {}, {}},
+      {"waiting in the middle of a line",
+       [](ui::Screen& s) { s.control("Text1").enabled = false; },
+       {"line-ticks"}},
+      {"two ticks asked", [](ui::Screen& s) { s.control("Line2", 0).lineColor = 0xFF0000; }, {"line-ticks"}},
+      {"the asked tick numbered",
+       [](ui::Screen& s) { s.control("Label3", 7).visible = true; },
+       {"line-ticks"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stato().AttendiBottone = true;
+    random.script({0.5, 0.7});  // Form23: the reference tick 5, tick 7 asked
+    openFromMenu("Command28");
+    ASSERT_EQ(screen().name(), "Form23");
+    ASSERT_TRUE(checks(screenChecks()).empty());
+    c.breakIt(screen());
+    EXPECT_EQ(checks(screenChecks()), c.expected);
+  }
+}
+
 TEST_F(SoakChecks, AnswerControlsComeFromTheBoxOrTheTable) {
   random.script({0.0, 0.5});
   openFromMenu("Command18");

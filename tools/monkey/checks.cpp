@@ -51,6 +51,29 @@ bool takesBackOneRight(const std::string& screen) {
   return std::find(kTakesBackOneRight.begin(), kTakesBackOneRight.end(), screen) != kTakesBackOneRight.end();
 }
 
+// The number-line screens: "avanti" starts enabled there, so it does not tell
+// the wait apart; the ticks do. While answering exactly one red tick has no
+// number (the one asked); once the line is done and waits, none.
+constexpr std::array<std::string_view, 2> kNumberLines = {"Form23", "Form24"};
+constexpr ui::Color kRed = 0xFF0000;
+
+void lineTicks(const ui::Screen& screen, Violations& out) {
+  if (std::find(kNumberLines.begin(), kNumberLines.end(), screen.name()) == kNumberLines.end()) return;
+  const ui::Control* box = screen.find({"Text1"});
+  if (!box) return;
+  int asked = 0;
+  for (int i = 0;; ++i) {
+    const ui::Control* tick = screen.find({"Line2", i});
+    const ui::Control* number = screen.find({"Label3", i});
+    if (!tick || !number) break;
+    if (tick->lineColor == kRed && !number->visible) ++asked;
+  }
+  const int expected = box->enabled ? 1 : 0;
+  if (asked != expected)
+    out.push_back({"line-ticks", std::to_string(asked) + " tick(s) asked with Text1 " +
+                                     (box->enabled ? "enabled" : "disabled")});
+}
+
 std::string idText(const ui::ControlId& id) {
   return id.index < 0 ? id.name : id.name + "(" + std::to_string(id.index) + ")";
 }
@@ -182,6 +205,7 @@ void CheckScreen(const ui::Screen& screen, const quorina::StatoProgramma& stato,
   if (visible(screen, "ComandoIconaSi") == visible(screen, "ComandoIconaNo"))
     out.push_back({"one-face", visible(screen, "ComandoIconaSi") ? "both faces shown" : "no face shown"});
   waitState(screen, stato, out);
+  lineTicks(screen, out);
 }
 
 void CheckFresh(const ui::Screen& screen, const quorina::StatoProgramma& stato, Violations& out) {

@@ -1,7 +1,5 @@
 #include "exercises/operations/number_sentence_drills.h"
 
-#include <stdexcept>
-
 #include "frame/risposte.h"
 #include "frame/tavolozza.h"
 #include "ui/controls.h"
@@ -32,26 +30,6 @@ constexpr FormaFrase kSottrazioni[] = {
     {"{N} - {D} = ________  ", "{N} - {D} = {S}", 'S'},
     {"_____ - {D} = {S}", "{N} - {D} = {S}", 'N'},
 };
-
-int Valore(const NumeriFrase& numeri, char lettera) {
-  for (const auto& [nome, valore] : numeri)
-    if (nome == lettera) return valore;
-  throw std::logic_error(std::string("no number ") + lettera + " in the sentence");
-}
-
-// Every number of a sentence is written as its digits after one blank.
-std::string RiempiFrase(const char* forma, const NumeriFrase& numeri) {
-  std::string frase;
-  for (const char* c = forma; *c; ++c) {
-    if (*c == '{') {
-      frase += " " + std::to_string(Valore(numeri, c[1]));
-      c += 2;  // past the letter and the closing brace
-    } else {
-      frase += *c;
-    }
-  }
-  return frase;
-}
 
 MenuItem ListaTipi(std::vector<MenuItem> tipi) {
   tipi.front().checked = true;

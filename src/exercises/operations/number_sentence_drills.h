@@ -4,12 +4,11 @@
 // missing number. The two screens share everything but their numbers, their
 // sentence forms and their sub-mode menu.
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "frame/frasi.h"
 #include "frame/schermata_testo.h"
 
 namespace quorina {
@@ -22,9 +21,6 @@ struct FormaFrase {
   const char* completa;
   char risposta;
 };
-
-// The numbers of one question, by letter.
-using NumeriFrase = std::array<std::pair<char, int>, 3>;
 
 class FraseNumerica : public SchermataTesto {
  public:

@@ -1,0 +1,122 @@
+#include "exercises/sequence/number_line_drills.h"
+
+#include <cmath>
+#include <vector>
+
+#include "frame/frasi.h"
+#include "frame/riga_di.h"
+#include "frame/risposte.h"
+#include "ui/controls.h"
+
+namespace quorina {
+
+using namespace ui;
+
+namespace {
+
+constexpr Color kSfondo = 0xC04000;  // the line's screen keeps one background
+constexpr Color kNero = 0x000000;
+constexpr Color kRosso = 0xFF0000;
+constexpr int kPasso = 840;  // between two ticks
+constexpr int kBase = 3885;  // the base line, where every tick ends
+constexpr int kCimaTacca = 3570;
+constexpr int kSpessore = 3;
+constexpr int kDaTrovare = 5;  // ticks asked on one line
+// The taller end ticks and their numbers.
+constexpr int kCimaTaccaAlta = 3360;
+constexpr int kCimaNumeriAlti = 2835;
+constexpr double kPuntiNumeriAlti = 18;
+
+const std::vector<LineaGraduataConfig>& configs() {
+  static const std::vector<LineaGraduataConfig> rows = {
+      {"Form23", 11, false, 525, 8925, 3255, 12, true, {3240, 4560, 2955, 1065}},
+      {"Form24", 6, true, 2685, 6960, 3045, 14.25, false, {3255, 4620, 2955, 1065}},
+  };
+  return rows;
+}
+
+// A tick number sits in a box one tick wide, centred so that its digits,
+// written after a blank, stand right over the tick; it is tall enough for
+// its font and ends above the tick.
+Control numeroTacca(int tacca, int x, int cima, double punti) {
+  constexpr double kMezzoSpazio = 0.278 / 2;  // half a blank, in ems of Arial
+  const int spostamento = static_cast<int>(std::lround(kMezzoSpazio * punti * 20));
+  const int altezza = static_cast<int>(std::lround(punti * 20 * 1.25));
+  Control c =
+      label({"Label3", tacca}, "0", {x - kPasso / 2 - spostamento, cima, kPasso, altezza}, arial(punti));
+  c.align = Align::Center;
+  c.visible = false;
+  return c;
+}
+
+}  // namespace
+
+const LineaGraduataConfig& ConfigLineaGraduata(const std::string& schermata) {
+  return RigaDi(configs(), schermata, "a number-line drill");
+}
+
+LineaGraduata::LineaGraduata(Contesto& contesto, const std::string& schermata)
+    : SchermataTesto(contesto, schermata, ConfigLineaGraduata(schermata).risposta, arial(24), false),
+      config_(ConfigLineaGraduata(schermata)) {
+  properties().background = kSfondo;
+  add(line({"Line1"}, config_.x0, kBase, config_.fineLinea, kBase, kSpessore)).lineColor = kNero;
+  const int ultima = config_.tacche - 1;
+  for (int i = 0; i < config_.tacche; ++i) {
+    const int x = config_.x0 + kPasso * i;
+    const bool alta = config_.estremiAlti && (i == 0 || i == ultima);
+    Control& tacca = add(line({"Line2", i}, x, alta ? kCimaTaccaAlta : kCimaTacca, x, kBase, kSpessore));
+    tacca.lineColor = alta ? kRosso : kNero;  // design colours; every new line paints them black
+    add(alta ? numeroTacca(i, x, kCimaNumeriAlti, kPuntiNumeriAlti)
+             : numeroTacca(i, x, config_.cimaNumeri, config_.puntiNumeri));
+  }
+}
+
+bool LineaGraduata::rossa(int tacca) const { return control("Line2", tacca).lineColor == kRosso; }
+
+void LineaGraduata::colora(int tacca, Color colore) { control("Line2", tacca).lineColor = colore; }
+
+void LineaGraduata::numera(int tacca) {
+  Control& numero = control("Label3", tacca);
+  numero.caption = TestoNumero(tacca + NumeroIniziale);
+  numero.visible = true;
+}
+
+void LineaGraduata::NuovoEsercizio() {
+  TaccheTrovate = 0;
+  for (int i = 0; i < config_.tacche; ++i) {
+    colora(i, kNero);
+    control("Label3", i).visible = false;
+  }
+  // The reference tick, numbered; then the line's first number.
+  TaccaChiesta = static_cast<std::int16_t>(ctx.random.draw(config_.tacche));
+  if (config_.inizioCasuale) NumeroIniziale = static_cast<std::int16_t>(ctx.random.draw(6));
+  colora(TaccaChiesta, kRosso);
+  numera(TaccaChiesta);
+  ColoraLinea();
+}
+
+// Red ticks are drawn again: only a black tick is asked. One is always left,
+// since a line asks five of at least six ticks and the reference is one.
+void LineaGraduata::ColoraLinea() {
+  do {
+    TaccaChiesta = static_cast<std::int16_t>(ctx.random.draw(config_.tacche));
+  } while (rossa(TaccaChiesta));
+  colora(TaccaChiesta, kRosso);
+  PreparaRisposta();
+}
+
+bool LineaGraduata::Esatta(const std::string& testo) {
+  return NumeroUguale(LeggiNumero(testo), TaccaChiesta + NumeroIniziale);
+}
+
+// The wait, or the next line, comes only once five ticks are found.
+void LineaGraduata::RispostaEsatta() {
+  numera(TaccaChiesta);
+  ContaEsatta();
+  if (++TaccheTrovate < kDaTrovare)
+    ColoraLinea();
+  else
+    AttendiOProsegui();
+}
+
+}  // namespace quorina
