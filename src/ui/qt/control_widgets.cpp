@@ -1,6 +1,7 @@
 #include "ui/qt/control_widgets.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -288,6 +289,53 @@ void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
   pressed_ = false;
+}
+
+void ControlLabel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) spaceDown_ = true;
+}
+
+// Like a button, a label is clicked when Space comes up.
+void ControlLabel::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->isAutoRepeat() || !spaceDown_) return;
+  spaceDown_ = false;
+  emit clicked();
+}
+
+// A focused label comes to the front, so that its focus mark shows even where
+// other labels lie over it.
+void ControlLabel::focusInEvent(QFocusEvent* event) {
+  raise();
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void ControlLabel::focusOutEvent(QFocusEvent* event) {
+  spaceDown_ = false;
+  QLabel::focusOutEvent(event);
+  update();
+}
+
+void ControlLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // White under black dashes: it shows on any colour.
+  QPainter painter(this);
+  const QRect mark = rect().adjusted(3, 3, -4, -4);
+  painter.setPen(QPen(Qt::white, 3));
+  painter.drawRect(mark);
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.drawRect(mark);
 }
 
 // --- PictureWidget
