@@ -39,7 +39,8 @@ class SchermataEsercizio : public ui::Screen {
 
   void RispostaEsatta();
   void RispostaErrata();
-  void AzzeraConteggio();
+  // The reset of the score; some screens also start a new question.
+  virtual void AzzeraConteggio();
   void MostraInformazioni();
   void TornaAlMenu();
 
