@@ -4,7 +4,10 @@
 #include "app/form_menu.h"
 #include "app/programma.h"
 #include "exercises/building/abacus_builders.h"
+#include "exercises/operations/make_ten_drill.h"
+#include "exercises/operations/number_bar_drills.h"
 #include "exercises/operations/number_sentence_drills.h"
+#include "exercises/operations/reach_a_number_drill.h"
 #include "exercises/reading/abacus_readers.h"
 
 namespace quorina {
@@ -36,6 +39,11 @@ ScreenCatalog CatalogoSchermate() {
       {"Form12", twin<CostruttoreAbaco>("Form12")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
+      {"Form25", make<Form25>()},
+      {"Form20", twin<BarreNumeriche>("Form20")},
+      {"FormBarreSottraz", twin<BarreNumeriche>("FormBarreSottraz")},
+      {"Form22", twin<BarreNumeriche>("Form22")},
+      {"Form28", make<Form28>()},
   };
 }
 
