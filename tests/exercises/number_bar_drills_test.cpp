@@ -53,6 +53,17 @@ class NumberBars : public ExerciseFixture {
     for (int i = 0; i < count; ++i) expected.push_back({400 + 400 * (firstUnit + i), top});
     return expected;
   }
+  // "Azzera conteggio", with the question it draws scripted.
+  void reset(const Screen& s, int n, int a, int kind) {
+    script(question(s, n, a, kind));
+    menu("MenuAzzera");
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(stato().QuantiEsatti, 0);
+    EXPECT_EQ(stato().QuantiErrati, 0);
+    EXPECT_EQ(caption("EtichettaEsatti"), "0");
+    EXPECT_EQ(caption("EtichettaErrati"), "0");
+    EXPECT_EQ(form().Totale, n);
+  }
   void expectHelp(int a, int b) {
     EXPECT_EQ(row("aiuto1"), squares(a, 0, 2800));
     EXPECT_EQ(row("aiuto2"), squares(b, a, 2800));
@@ -204,24 +215,13 @@ TEST_F(NumberBars, ResettingTheScoreDrawsANewQuestionEvenWhileWaiting) {
     SCOPED_TRACE(c.screen.name);
     open(c.screen, 7, 3, c.kind);
     click("Bottone", form().RispostaGiusta == 0 ? 1 : 0);
-    script(question(c.screen, 4, 2, c.kind));
-    menu("MenuAzzera");
-    EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(caption("EtichettaErrati"), "0");
-    EXPECT_EQ(stato().QuantiErrati, 0);
-    EXPECT_EQ(form().Totale, 4);
+    reset(c.screen, 4, 2, c.kind);
     EXPECT_EQ(buttonsEnabled(), std::vector<bool>(11, true));
 
-    script(question(c.screen, 7, 3, c.kind));
-    menu("MenuAzzera");
+    reset(c.screen, 7, 3, c.kind);
     click("Bottone", form().RispostaGiusta);
     click("Command3D1");
-    script(question(c.screen, 6, 1, c.kind));
-    menu("MenuAzzera");
-    EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(caption("EtichettaEsatti"), "0");
-    EXPECT_EQ(stato().QuantiEsatti, 0);
-    EXPECT_EQ(form().Totale, 6);
+    reset(c.screen, 6, 1, c.kind);
     expectHelp(0, 0);
     EXPECT_EQ(buttonsEnabled(), std::vector<bool>(11, false));
     EXPECT_TRUE(control("Label3").visible);

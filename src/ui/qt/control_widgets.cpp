@@ -329,12 +329,16 @@ void ControlLabel::focusOutEvent(QFocusEvent* event) {
 void ControlLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
-  // White under black dashes: it shows on any colour.
+  // A broad white frame with black dashes on it shows on any colour, and
+  // grows with the label so that a child sees it from afar.
   QPainter painter(this);
-  const QRect mark = rect().adjusted(3, 3, -4, -4);
-  painter.setPen(QPen(Qt::white, 3));
+  const int side = std::min(width(), height());
+  const int broad = std::max(3, side / 10);
+  const int inset = broad / 2 + 1;
+  const QRect mark = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+  painter.setPen(QPen(Qt::white, broad, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(mark);
-  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.setPen(QPen(Qt::black, std::max(1, broad / 3), Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
   painter.drawRect(mark);
 }
 
