@@ -4,7 +4,10 @@
 #include "app/form_menu.h"
 #include "app/programma.h"
 #include "exercises/building/abacus_builders.h"
+#include "exercises/operations/make_ten_drill.h"
+#include "exercises/operations/number_bar_drills.h"
 #include "exercises/operations/number_sentence_drills.h"
+#include "exercises/operations/reach_a_number_drill.h"
 #include "exercises/reading/abacus_readers.h"
 #include "exercises/sequence/comparison_drill.h"
 #include "exercises/sequence/neighbour_drills.h"
@@ -47,6 +50,11 @@ ScreenCatalog CatalogoSchermate() {
       {"Form19", twin<NumeroVicino>("Form19")},
       {"Form23", twin<LineaGraduata>("Form23")},
       {"Form24", twin<LineaGraduata>("Form24")},
+      {"Form25", make<Form25>()},
+      {"Form20", twin<BarreNumeriche>("Form20")},
+      {"FormBarreSottraz", twin<BarreNumeriche>("FormBarreSottraz")},
+      {"Form22", twin<BarreNumeriche>("Form22")},
+      {"Form28", make<Form28>()},
   };
 }
 

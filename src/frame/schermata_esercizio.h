@@ -44,7 +44,8 @@ class SchermataEsercizio : public ui::Screen {
   // Its last step: wait for "avanti" where it shows, else the next question.
   void AttendiOProsegui();
   void RispostaErrata();
-  void AzzeraConteggio();
+  // The reset of the score; some screens also start a new question.
+  virtual void AzzeraConteggio();
   void MostraInformazioni();
   void TornaAlMenu();
 

@@ -70,6 +70,7 @@ struct Control {
   bool checked = false;        // option buttons
   std::string parent;          // name of the frame holding this control (options in a frame)
   bool draggable = false;      // labels that a child can drag onto another control
+  bool focusable = false;      // labels that take the keyboard focus and answer Space with a click
   bool mouseDownOnly = false;  // buttons answering mouse-button presses, not clicks
 
   // Whether the shell paints it in the lower layer (under buttons, boxes and options).

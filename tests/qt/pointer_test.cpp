@@ -31,6 +31,12 @@ class PointerTest : public ShellTest {
       s.add(ui::shape({"Fondo"}, ui::ShapeKind::Rectangle, {3000, 2000, 2000, 2000}, 0x0000FF));
       s.add(ui::label({"Meta"}, "qui", {3000, 2000, 1000, 2000}, ui::arial(10)));
       s.add(ui::button({"Bottone"}, "b", {5500, 2000, 1000, 1000}, ui::arial(10)));
+      // Two keyboard pieces, the second lying on the first.
+      for (int i = 0; i < 2; ++i) {
+        ui::Control key = ui::label({"Tasto", i}, "", {200, 4000, 800, 800}, ui::arial(10));
+        key.focusable = true;
+        s.add(key);
+      }
     });
   }
   // Where a widget's centre lies, in the coordinates of `of`.
@@ -102,6 +108,34 @@ TEST_F(PointerTest, ADraggedLabelDropsOnTheTopmostControlUnderThePointer) {
     EXPECT_EQ(screen().events[0].control, (ui::ControlId{"Pezzo", 0}));
     EXPECT_EQ(screen().events[0].target, (ui::ControlId{c.target}));
   }
+}
+
+}  // namespace
+}  // namespace qt_testing
+
+namespace qt_testing {
+namespace {
+
+TEST_F(PointerTest, AFocusableLabelComesToTheFrontAndIsClickedWhenSpaceComesUp) {
+  auto* below = widget<QLabel>("Tasto", 0);
+  auto* above = widget<QLabel>("Tasto", 1);
+  EXPECT_EQ(widget<QLabel>("Meta")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(below->nextInFocusChain(), above);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  below->setFocus();
+  EXPECT_EQ(below->parentWidget()->childAt(below->geometry().center()), below);
+  QTest::keyPress(below, Qt::Key_Space);
+  EXPECT_TRUE(screen().events.empty());
+  QTest::keyRelease(below, Qt::Key_Space);
+  ASSERT_EQ(screen().events.size(), 1u);
+  EXPECT_EQ(screen().events[0].type, ui::EventType::Click);
+  EXPECT_EQ(screen().events[0].control, (ui::ControlId{"Tasto", 0}));
+
+  screen().events.clear();
+  QTest::keyClick(below, Qt::Key_Return);
+  QTest::keyClick(widget<QLabel>("Meta"), Qt::Key_Space);
+  EXPECT_TRUE(screen().events.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "exercises/operations/reach_a_number_drill.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -86,6 +87,43 @@ TEST_F(SoakChecks, ExerciseScreenChecksCatchWhatTheyName) {
     ASSERT_EQ(screen().name(), "Form14");
     ASSERT_TRUE(checks(screenChecks()).empty());
     c.breakIt(stato(), screen());
+    EXPECT_EQ(checks(screenChecks()), c.expected);
+  }
+}
+
+TEST_F(SoakChecks, TheReachANumberCountMustBeTheSquaresSeenOnTheStrip) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::Screen&)> breakIt;
+    std::set<std::string> expected;
+  };
+  const auto count = [](ui::Screen& s) -> std::int16_t& {
+    return dynamic_cast<quorina::Form28&>(s).QuanteUnita;
+  };
+  const Case cases[] = {
+      {"nothing broken", [](ui::Screen&) {}, {}},
+      {"one more counted", [&](ui::Screen& s) { ++count(s); }, {"strip-count"}},
+      {"a square on another",
+       [](ui::Screen& s) { s.control("Unita", 1).at = s.control("Unita", 0).at; },
+       {"strip-slot"}},
+      {"a square half on another",
+       [](ui::Screen& s) { s.control("Unita", 1).at.left -= 300; },
+       {"strip-slot"}},
+      {"a square off both",
+       [&](ui::Screen& s) {
+         s.control("Unita", 1).at.top = 100;
+         --count(s);
+       },
+       {"strip-slot"}},
+      {"a square hidden", [](ui::Screen& s) { s.control("Unita", 5).visible = false; }, {"strip-slot"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    random.script({0.0, 0.0, 3.5 / 11});  // target 0, three squares on the strip
+    openFromMenu("Command27");
+    ASSERT_EQ(screen().name(), "Form28");
+    ASSERT_TRUE(checks(screenChecks()).empty());
+    c.breakIt(screen());
     EXPECT_EQ(checks(screenChecks()), c.expected);
   }
 }

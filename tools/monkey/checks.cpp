@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "exercises/operations/reach_a_number_drill.h"
 #include "frame/cornice.h"
 
 namespace monkey {
@@ -165,6 +166,43 @@ void countMoves(const char* counter, int before, int after, int verdicts, bool m
   if (after != std::min(before + verdicts, kMaxCount)) out.push_back({"count-follows-verdict", what});
 }
 
+bool inside(const ui::Rect& inner, const ui::Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// The reach-a-number screen judges its count: it must be the squares the child
+// sees on the strip, each square must lie on the strip or on the bin, and no
+// two may share a place on the strip.
+void stripMatchesCount(const ui::Screen& screen, Violations& out) {
+  const auto* form = dynamic_cast<const quorina::Form28*>(&screen);
+  if (!form) return;
+  const ui::Rect strip = screen.control("picture1").at;
+  const ui::Rect bin = screen.control("Image1").at;
+  std::vector<ui::Rect> onStrip;
+  for (int i = 0; i < quorina::Form28::kQuadretti; ++i) {
+    const ui::Control& square = screen.control("Unita", i);
+    const std::string name = idText(square.id);
+    if (!square.visible) out.push_back({"strip-slot", name + " hidden"});
+    if (inside(square.at, strip)) {
+      for (const ui::Rect& other : onStrip)
+        if (overlap(square.at, other)) out.push_back({"strip-slot", name + " lies on another square"});
+      onStrip.push_back(square.at);
+    } else if (!inside(square.at, bin)) {
+      out.push_back({"strip-slot", name + " lies neither on the strip nor on the bin"});
+    }
+  }
+  if (static_cast<int>(onStrip.size()) != form->QuanteUnita)
+    out.push_back({"strip-count", "QuanteUnita is " + std::to_string(form->QuanteUnita) + " with " +
+                                      std::to_string(onStrip.size()) + " square(s) on the strip"});
+}
+
 }  // namespace
 
 Scene Capture(const ui::Screen& screen, const quorina::StatoProgramma& stato) {
@@ -206,6 +244,7 @@ void CheckScreen(const ui::Screen& screen, const quorina::StatoProgramma& stato,
     out.push_back({"one-face", visible(screen, "ComandoIconaSi") ? "both faces shown" : "no face shown"});
   waitState(screen, stato, out);
   lineTicks(screen, out);
+  stripMatchesCount(screen, out);
 }
 
 void CheckFresh(const ui::Screen& screen, const quorina::StatoProgramma& stato, Violations& out) {

@@ -151,7 +151,7 @@ ui::Event Child::anyEvent(const ui::Screen& screen, int target, bool exercise) {
     return ui::Event::mouseDown(anyShown(screen), button);
   }
   if (roll < 96) {
-    const ui::ControlId dragged = anyControl(screen);
+    const ui::ControlId dragged = draggableOrAny(screen);
     return ui::Event::drop(dragged, chance(20) ? dragged : anyControl(screen));
   }
   // Events for controls that are hidden or do not exist at all.
@@ -210,6 +210,17 @@ ui::ControlId Child::anyControl(const ui::Screen& screen) {
   const auto& all = screen.controls();
   if (all.empty()) return {"Nessuno"};
   return all[below(all.size())].id;
+}
+
+ui::ControlId Child::draggableOrAny(const ui::Screen& screen) {
+  // What can be dragged is what a child drags; now and then anything else.
+  if (chance(75)) {
+    std::vector<ui::ControlId> pieces;
+    for (const auto& c : screen.controls())
+      if (c.draggable) pieces.push_back(c.id);
+    if (!pieces.empty()) return pieces[below(pieces.size())];
+  }
+  return anyControl(screen);
 }
 
 ui::ControlId Child::textBoxOrAny(const ui::Screen& screen) {

@@ -33,6 +33,7 @@ class Child {
   ui::Event menuCommand(const ui::Screen& screen, bool exercise);
   ui::ControlId anyShown(const ui::Screen& screen);
   ui::ControlId anyControl(const ui::Screen& screen);
+  ui::ControlId draggableOrAny(const ui::Screen& screen);
   ui::ControlId textBoxOrAny(const ui::Screen& screen);
   ui::ControlId stray(const ui::Screen& screen);
   bool exists(const std::string& screen) const;

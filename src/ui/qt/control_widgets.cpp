@@ -1,6 +1,7 @@
 #include "ui/qt/control_widgets.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -288,6 +289,57 @@ void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
   pressed_ = false;
+}
+
+void ControlLabel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) spaceDown_ = true;
+}
+
+// Like a button, a label is clicked when Space comes up.
+void ControlLabel::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->isAutoRepeat() || !spaceDown_) return;
+  spaceDown_ = false;
+  emit clicked();
+}
+
+// A focused label comes to the front, so that its focus mark shows even where
+// other labels lie over it.
+void ControlLabel::focusInEvent(QFocusEvent* event) {
+  raise();
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void ControlLabel::focusOutEvent(QFocusEvent* event) {
+  spaceDown_ = false;
+  QLabel::focusOutEvent(event);
+  update();
+}
+
+void ControlLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // A broad white frame with black dashes on it shows on any colour, and
+  // grows with the label so that a child sees it from afar.
+  QPainter painter(this);
+  const int side = std::min(width(), height());
+  const int broad = std::max(3, side / 10);
+  const int inset = broad / 2 + 1;
+  const QRect mark = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+  painter.setPen(QPen(Qt::white, broad, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(mark);
+  painter.setPen(QPen(Qt::black, std::max(1, broad / 3), Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawRect(mark);
 }
 
 // --- PictureWidget

@@ -96,13 +96,15 @@ class FrameBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A label that can be clicked, pressed or dragged.
+// A label that can be clicked, pressed or dragged; a focusable one also takes
+// the keyboard focus and is clicked with Space.
 class ControlLabel : public QLabel {
   Q_OBJECT
  public:
   explicit ControlLabel(QWidget* parent);
   void setDraggable(bool on) { draggable_ = on; }
   void setMouseDownOnly(bool on) { mouseDownOnly_ = on; }
+  void setFocusable(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
 
  signals:
   void clicked();
@@ -115,12 +117,18 @@ class ControlLabel : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool draggable_ = false;
   bool mouseDownOnly_ = false;
   bool pressed_ = false;
   bool dragging_ = false;
+  bool spaceDown_ = false;
 };
 
 // A picture: stretched over the control, or at its own size from the top left.

@@ -171,6 +171,8 @@ QWidget* ScreenWindow::createWidget(Item& item, const Control& control) {
     case Kind::Picture: {
       ControlLabel* label =
           control.kind == Kind::Label ? new ControlLabel(canvas_) : new PictureWidget(canvas_);
+      // Set before the tab order is laid down.
+      label->setFocusable(control.focusable);
       connect(label, &ControlLabel::clicked, label, [this, id] { send(Event::click(id)); });
       connect(label, &ControlLabel::mouseDown, label,
               [this, id](int code) { send(Event::mouseDown(id, code)); });
