@@ -6,6 +6,7 @@
 #include "exercises/building/abacus_builders.h"
 #include "exercises/operations/number_sentence_drills.h"
 #include "exercises/reading/abacus_readers.h"
+#include "exercises/reading/tens_and_units_readers.h"
 
 namespace quorina {
 
@@ -34,6 +35,8 @@ ScreenCatalog CatalogoSchermate() {
       {"Form14", twin<LettoreAbaco>("Form14")},
       {"Form4", twin<CostruttoreAbaco>("Form4")},
       {"Form12", twin<CostruttoreAbaco>("Form12")},
+      {"Form10", twin<LettoreDecineUnita>("Form10")},
+      {"Form11", twin<LettoreDecineUnita>("Form11")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
   };
