@@ -6,6 +6,7 @@
 #include "exercises/building/abacus_builders.h"
 #include "exercises/operations/number_sentence_drills.h"
 #include "exercises/reading/abacus_readers.h"
+#include "exercises/reading/scattered_units_readers.h"
 #include "exercises/reading/tens_and_units_readers.h"
 
 namespace quorina {
@@ -37,6 +38,8 @@ ScreenCatalog CatalogoSchermate() {
       {"Form12", twin<CostruttoreAbaco>("Form12")},
       {"Form10", twin<LettoreDecineUnita>("Form10")},
       {"Form11", twin<LettoreDecineUnita>("Form11")},
+      {"Form2", twin<LettoreUnitaSparse>("Form2")},
+      {"Form3", twin<LettoreUnitaSparse>("Form3")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
   };
