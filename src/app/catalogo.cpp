@@ -4,6 +4,7 @@
 #include "app/form_menu.h"
 #include "app/programma.h"
 #include "exercises/building/abacus_builders.h"
+#include "exercises/building/unit_square_builders.h"
 #include "exercises/operations/number_sentence_drills.h"
 #include "exercises/reading/abacus_readers.h"
 #include "exercises/reading/scattered_units_readers.h"
@@ -40,6 +41,8 @@ ScreenCatalog CatalogoSchermate() {
       {"Form11", twin<LettoreDecineUnita>("Form11")},
       {"Form2", twin<LettoreUnitaSparse>("Form2")},
       {"Form3", twin<LettoreUnitaSparse>("Form3")},
+      {"Form1", twin<CostruttoreQuadretti>("Form1")},
+      {"Form9", twin<CostruttoreQuadretti>("Form9")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
   };
