@@ -9,6 +9,7 @@
 #include "exercises/reading/abacus_readers.h"
 #include "exercises/reading/scattered_units_readers.h"
 #include "exercises/reading/tens_and_units_readers.h"
+#include "exercises/sequence/number_writing_drills.h"
 
 namespace quorina {
 
@@ -43,6 +44,8 @@ ScreenCatalog CatalogoSchermate() {
       {"Form3", twin<LettoreUnitaSparse>("Form3")},
       {"Form1", twin<CostruttoreQuadretti>("Form1")},
       {"Form9", twin<CostruttoreQuadretti>("Form9")},
+      {"Form7", twin<ScritturaNumero>("Form7")},
+      {"Form8", twin<ScritturaNumero>("Form8")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
   };
