@@ -14,11 +14,6 @@ class AbacusReaders : public ProgramFixture {
     random.scriptDraw(number, count, 1);
     openFromMenu(button);
   }
-  std::vector<bool> shown(const std::string& beads, int count) {
-    std::vector<bool> result;
-    for (int i = 0; i < count; ++i) result.push_back(control(beads, i).visible);
-    return result;
-  }
 };
 
 TEST_F(AbacusReaders, BeadsFillTheRodsFromTheBottom) {

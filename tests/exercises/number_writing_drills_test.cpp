@@ -40,43 +40,31 @@ TEST_F(NumberWritingDrills, TheDrawsCoverEachScreensRangeAndShowTheNumber) {
 }
 
 TEST_F(NumberWritingDrills, Answers) {
-  struct Case {
-    const char* button;
-    int number;
-    std::string text;
-    bool right;
-  };
-  const Case cases[] = {
-      // Digits: only "0" to "9" count.
-      {"Command6", 7, " 7 ", true},
-      {"Command6", 7, "07", true},
-      {"Command6", 7, "7.", true},
-      {"Command6", 7, "-7", true},
-      {"Command6", 10, "1 0", true},
-      {"Command6", 10, "1e1", false},
-      {"Command6", 7, "sette", false},
-      {"Command6", 7, "   ", false},
-      {"Command6", 7, std::string(500, '7'), false},
-      // Words: the name in capitals, blanks around it ignored.
-      {"Command22", 0, "ZERO", true},
-      {"Command22", 0, " ZERO ", true},
-      {"Command22", 0, "0", false},
-      {"Command22", 0, "zero", false},  // pasted: only typed letters become capitals
-      {"Command22", 0, "ZER O", false},
-      {"Command22", 0, "", false},
-      {"Command22", 0, "   ", false},
-      {"Command22", 10, " DIECI ", true},
-      {"Command22", 10, "DIE CI", false},
-      {"Command22", 10, "10", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.number) + " '" + c.text.substr(0, 10) + "'");
-    open(c.button, c.number);
-    answer(c.text);
-    EXPECT_EQ(stato().QuantiEsatti, c.right ? 1 : 0);
-    // An empty box is not judged at all.
-    EXPECT_EQ(stato().QuantiErrati, c.right || c.text.empty() ? 0 : 1);
-  }
+  judgeEach(
+      {
+          // Digits: only "0" to "9" count.
+          {"Command6", 7, " 7 ", true},
+          {"Command6", 7, "07", true},
+          {"Command6", 7, "7.", true},
+          {"Command6", 7, "-7", true},
+          {"Command6", 10, "1 0", true},
+          {"Command6", 10, "1e1", false},
+          {"Command6", 7, "sette", false},
+          {"Command6", 7, "   ", false},
+          {"Command6", 7, std::string(500, '7'), false},
+          // Words: the name in capitals, blanks around it ignored.
+          {"Command22", 0, "ZERO", true},
+          {"Command22", 0, " ZERO ", true},
+          {"Command22", 0, "0", false},
+          {"Command22", 0, "zero", false},  // pasted: only typed letters become capitals
+          {"Command22", 0, "ZER O", false},
+          {"Command22", 0, "", false},
+          {"Command22", 0, "   ", false},
+          {"Command22", 10, " DIECI ", true},
+          {"Command22", 10, "DIE CI", false},
+          {"Command22", 10, "10", false},
+      },
+      [this](const char* button, int number) { open(button, number); });
 }
 
 TEST_F(NumberWritingDrills, OnlyTheWordScreenTurnsTypedLettersIntoCapitals) {

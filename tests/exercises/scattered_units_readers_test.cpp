@@ -36,11 +36,6 @@ class ScatteredUnitsReaders : public ExerciseFixture {
     for (int i = 0; i < 9; ++i) result.push_back(placeOf(i));
     return result;
   }
-  std::vector<bool> shown() {
-    std::vector<bool> result;
-    for (int i = 0; i < 9; ++i) result.push_back(control("Unita", i).visible);
-    return result;
-  }
 };
 
 TEST_F(ScatteredUnitsReaders, SpostaUnitaDrawsUntilFreeThenFillsTheRightColumnInIndexOrder) {
@@ -67,12 +62,14 @@ TEST_F(ScatteredUnitsReaders, SpostaUnitaDrawsUntilFreeThenFillsTheRightColumnIn
       EXPECT_EQ(random.remaining(), 0u);  // every redraw made, and no more
       EXPECT_EQ(stato().NumeroCorrente, c.number);
       EXPECT_EQ(places(), c.places);
-      std::vector<bool> expected(9, false);
-      for (int i = 0; i < c.number; ++i) expected[static_cast<std::size_t>(i)] = true;
-      EXPECT_EQ(shown(), expected);
+      EXPECT_EQ(shown("Unita", 9), firstShown(c.number, 9));
       for (int i = 0; i < 9; ++i) EXPECT_EQ(control("Unita", i).tag, "aposto");
       EXPECT_EQ(caption("Text1"), "");
       EXPECT_EQ(screen().focus(), (ui::ControlId{"Text1"}));
+
+      answer("0");  // wrong: the squares stay where they are
+      EXPECT_EQ(places(), c.places);
+      EXPECT_EQ(shown("Unita", 9), firstShown(c.number, 9));
     }
   }
 }
@@ -105,30 +102,22 @@ TEST_F(ScatteredUnitsReaders, ScatteringKeepsItsPromisesOverManyQuestions) {
 }
 
 TEST_F(ScatteredUnitsReaders, Answers) {
-  struct Case {
-    const char* button;
-    int number;
-    const char* text;
-    bool right;
-  };
-  const Case cases[] = {
-      {"Command7", 3, " TRE ", true},   {"Command7", 4, "TRE", false},  {"Command7", 3, "tre", false},
-      {"Command7", 3, "TRE.", false},   {"Command7", 3, "   ", false},  {"Command19", 7, "07", true},
-      {"Command19", 7, " 7 ", true},    {"Command19", 7, "7a", true},   {"Command19", 7, "7.5", false},
-      {"Command19", 7, "sette", false}, {"Command19", 7, "   ", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.number) + " '" + c.text + "'");
-    open(c.button, c.number);
-    const auto before = places();
-    answer(c.text);
-    EXPECT_EQ(stato().QuantiEsatti, c.right ? 1 : 0);
-    EXPECT_EQ(stato().QuantiErrati, c.right ? 0 : 1);
-    if (!c.right) {
-      EXPECT_EQ(places(), before);
-      EXPECT_EQ(caption("Text1"), c.text);
-    }
-  }
+  judgeEach(
+      {
+          {"Command7", 3, " TRE ", true},
+          {"Command7", 4, "TRE", false},
+          {"Command7", 3, "tre", false},
+          {"Command7", 3, "TRE.", false},
+          {"Command7", 3, "   ", false},
+          {"Command7", 3, "", false},
+          {"Command19", 7, "07", true},
+          {"Command19", 7, " 7 ", true},
+          {"Command19", 7, "7a", true},
+          {"Command19", 7, "7.5", false},
+          {"Command19", 7, "sette", false},
+          {"Command19", 7, "   ", false},
+      },
+      [this](const char* button, int number) { open(button, number); });
 }
 
 TEST_F(ScatteredUnitsReaders, OnlyTheWordScreenTurnsTypedLettersIntoCapitals) {

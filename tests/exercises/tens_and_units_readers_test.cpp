@@ -13,11 +13,6 @@ class TensAndUnitsReaders : public ExerciseFixture {
   void open(const std::string& button, int number, bool wait = true) {
     ExerciseFixture::open(button, {{0, 18}, {number, 10, 1}}, wait);
   }
-  std::vector<bool> shown(const std::string& pieces, int count) {
-    std::vector<bool> result;
-    for (int i = 0; i < count; ++i) result.push_back(control(pieces, i).visible);
-    return result;
-  }
   std::string rightAnswer() {
     const std::int16_t n = stato().NumeroCorrente;
     if (screen().name() == "Form11") return std::to_string(n);
@@ -101,34 +96,24 @@ TEST_F(TensAndUnitsReaders, WhereThePiecesStand) {
 }
 
 TEST_F(TensAndUnitsReaders, Answers) {
-  struct Case {
-    const char* button;
-    int number;
-    const char* text;
-    bool right;
-  };
-  const Case cases[] = {
-      {"Command11", 10, "DIECI", true},
-      {"Command11", 10, "  DIECI ", true},
-      {"Command11", 7, "DIECI", false},
-      {"Command11", 10, "dieci", false},  // pasted: the capital filter sees only typed keys
-      {"Command11", 10, "DI ECI", false},
-      {"Command11", 3, "   ", false},
-      {"Command8", 10, "10", true},
-      {"Command8", 10, "010", true},
-      {"Command8", 10, " 10 ", true},
-      {"Command8", 10, "1 0", true},
-      {"Command8", 7, "10", false},
-      {"Command8", 7, "abc", false},
-      {"Command8", 7, "   ", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.number) + " '" + c.text + "'");
-    open(c.button, c.number);
-    answer(c.text);
-    EXPECT_EQ(stato().QuantiEsatti, c.right ? 1 : 0);
-    EXPECT_EQ(stato().QuantiErrati, c.right ? 0 : 1);
-  }
+  judgeEach(
+      {
+          {"Command11", 10, "DIECI", true},
+          {"Command11", 10, "  DIECI ", true},
+          {"Command11", 7, "DIECI", false},
+          {"Command11", 10, "dieci", false},  // pasted: the capital filter sees only typed keys
+          {"Command11", 10, "DI ECI", false},
+          {"Command11", 3, "   ", false},
+          {"Command11", 3, "", false},
+          {"Command8", 10, "10", true},
+          {"Command8", 10, "010", true},
+          {"Command8", 10, " 10 ", true},
+          {"Command8", 10, "1 0", true},
+          {"Command8", 7, "10", false},
+          {"Command8", 7, "abc", false},
+          {"Command8", 7, "   ", false},
+      },
+      [this](const char* button, int number) { open(button, number); });
 }
 
 TEST_F(TensAndUnitsReaders, TypedLettersBecomeCapitalsOnBothScreens) {

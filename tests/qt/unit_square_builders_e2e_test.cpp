@@ -7,14 +7,7 @@ namespace {
 
 using testing_support::ScriptedRandom;
 
-class UnitSquareBuildersThroughQt : public qt_testing::ExerciseThroughQt {
- protected:
-  int shown(const std::string& pieces, int count) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) n += widget<QWidget>(pieces, i)->isVisible() ? 1 : 0;
-    return n;
-  }
-};
+class UnitSquareBuildersThroughQt : public qt_testing::ExerciseThroughQt {};
 
 TEST_F(UnitSquareBuildersThroughQt, BuildingTenWithTheMouse) {
   openFromMenu("Command3", {0.0, ScriptedRandom::value(10, 11)});  // Form9 asks for 10
@@ -22,15 +15,15 @@ TEST_F(UnitSquareBuildersThroughQt, BuildingTenWithTheMouse) {
   EXPECT_EQ(text("EtichettaNumero"), "DIECI");
 
   for (int i = 0; i < 10; ++i) click("BottoneUnita");
-  EXPECT_EQ(shown("Unita", 9), 9);
+  EXPECT_EQ(shownCount("Unita", 9), 9);
   click("BottoneConferma");
   EXPECT_EQ(text("EtichettaErrati"), " 1");
-  EXPECT_EQ(shown("Unita", 9), 9);
+  EXPECT_EQ(shownCount("Unita", 9), 9);
 
   click("BottoneRicomincia");
-  EXPECT_EQ(shown("Unita", 9), 0);
+  EXPECT_EQ(shownCount("Unita", 9), 0);
   click("BottoneDecine");
-  EXPECT_EQ(shown("Decine", 2), 1);
+  EXPECT_EQ(shownCount("Decine", 2), 1);
   EXPECT_TRUE(widget<QWidget>("Decine", 0)->isVisible());
   random.script({0.0});  // the cheer
   click("BottoneConferma");
@@ -39,12 +32,12 @@ TEST_F(UnitSquareBuildersThroughQt, BuildingTenWithTheMouse) {
   EXPECT_TRUE(widget<ui::qt::CaptionButton>("BottoneAvanti")->isEnabled());
 
   click("BottoneUnita");  // the pieces still move while waiting
-  EXPECT_EQ(shown("Unita", 9), 1);
+  EXPECT_EQ(shownCount("Unita", 9), 1);
 
   random.script({0.0, ScriptedRandom::value(3, 11)});
   click("BottoneAvanti");
   EXPECT_EQ(text("EtichettaNumero"), "TRE");
-  EXPECT_EQ(shown("Unita", 9) + shown("Decine", 2), 0);
+  EXPECT_EQ(shownCount("Unita", 9) + shownCount("Decine", 2), 0);
   EXPECT_TRUE(widget<ui::qt::CaptionButton>("BottoneConferma")->isEnabled());
   EXPECT_FALSE(widget<ui::qt::CaptionButton>("BottoneAvanti")->isEnabled());
 }
