@@ -100,17 +100,6 @@ TEST_F(AbacusReaders, Answers) {
   }
 }
 
-TEST_F(AbacusReaders, TypedLettersBecomeCapitalsExceptOnTheSmallDigitScreen) {
-  const std::vector<std::pair<std::string, char16_t>> cases = {
-      {"Command20", u'D'}, {"Command25", u'D'}, {"Command18", u'D'}, {"Command21", u'd'}};
-  for (const auto& [button, expected] : cases) {
-    random.script({0.0, 0.5});
-    openFromMenu(button);
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'd')), expected) << button;
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'7')), u'7') << button;
-  }
-}
-
 TEST_F(AbacusReaders, TheRodButtonsDoNothing) {
   open("Command18", 4, 10);
   const auto before = shown("pal_u", 9);

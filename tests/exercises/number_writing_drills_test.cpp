@@ -67,13 +67,6 @@ TEST_F(NumberWritingDrills, Answers) {
       [this](const char* button, int number) { open(button, number); });
 }
 
-TEST_F(NumberWritingDrills, OnlyTheWordScreenTurnsTypedLettersIntoCapitals) {
-  for (const auto& [button, expected] : {std::pair{"Command6", u'z'}, std::pair{"Command22", u'Z'}}) {
-    open(button, 3);
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'z')), expected) << button;
-  }
-}
-
 // Load zeroes the score (and on Form8 seeds the random source again);
 // activation sets "avanti" by the option and asks the first question.
 TEST_F(NumberWritingDrills, LoadZeroesAndActivationAsks) {

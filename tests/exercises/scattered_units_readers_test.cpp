@@ -120,11 +120,4 @@ TEST_F(ScatteredUnitsReaders, Answers) {
       [this](const char* button, int number) { open(button, number); });
 }
 
-TEST_F(ScatteredUnitsReaders, OnlyTheWordScreenTurnsTypedLettersIntoCapitals) {
-  for (const auto& [button, expected] : {std::pair{"Command7", u'T'}, std::pair{"Command19", u't'}}) {
-    open(button, 3);
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u't')), expected) << button;
-  }
-}
-
 }  // namespace

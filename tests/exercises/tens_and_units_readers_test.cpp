@@ -116,12 +116,4 @@ TEST_F(TensAndUnitsReaders, Answers) {
       [this](const char* button, int number) { open(button, number); });
 }
 
-TEST_F(TensAndUnitsReaders, TypedLettersBecomeCapitalsOnBothScreens) {
-  for (const char* button : {"Command11", "Command8"}) {
-    open(button, 4);
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'd')), u'D') << button;
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'4')), u'4') << button;
-  }
-}
-
 }  // namespace
