@@ -4,14 +4,18 @@
 #include "app/form_menu.h"
 #include "app/programma.h"
 #include "exercises/building/abacus_builders.h"
+#include "exercises/building/unit_square_builders.h"
 #include "exercises/operations/make_ten_drill.h"
 #include "exercises/operations/number_bar_drills.h"
 #include "exercises/operations/number_sentence_drills.h"
 #include "exercises/operations/reach_a_number_drill.h"
 #include "exercises/reading/abacus_readers.h"
+#include "exercises/reading/scattered_units_readers.h"
+#include "exercises/reading/tens_and_units_readers.h"
 #include "exercises/sequence/comparison_drill.h"
 #include "exercises/sequence/neighbour_drills.h"
 #include "exercises/sequence/number_line_drills.h"
+#include "exercises/sequence/number_writing_drills.h"
 #include "exercises/sequence/ordering_drill.h"
 
 namespace quorina {
@@ -41,6 +45,14 @@ ScreenCatalog CatalogoSchermate() {
       {"Form14", twin<LettoreAbaco>("Form14")},
       {"Form4", twin<CostruttoreAbaco>("Form4")},
       {"Form12", twin<CostruttoreAbaco>("Form12")},
+      {"Form10", twin<LettoreDecineUnita>("Form10")},
+      {"Form11", twin<LettoreDecineUnita>("Form11")},
+      {"Form2", twin<LettoreUnitaSparse>("Form2")},
+      {"Form3", twin<LettoreUnitaSparse>("Form3")},
+      {"Form1", twin<CostruttoreQuadretti>("Form1")},
+      {"Form9", twin<CostruttoreQuadretti>("Form9")},
+      {"Form7", twin<ScritturaNumero>("Form7")},
+      {"Form8", twin<ScritturaNumero>("Form8")},
       {"Form26", make<Form26>()},
       {"Form27", make<Form27>()},
       {"Form15", make<Form15>()},

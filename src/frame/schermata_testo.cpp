@@ -2,10 +2,23 @@
 
 #include "frame/risposte.h"
 #include "ui/controls.h"
+#include "words/numero_in_lettere.h"
 
 namespace quorina {
 
 bool NumeroUguale(double letto, int atteso) { return letto == static_cast<double>(atteso); }
+
+bool DiceNumero(const std::string& testo, std::int16_t numero, Lettura lettura) {
+  switch (lettura) {
+    case Lettura::Parola:
+      return ParolaUguale(testo, NumeroInLettere(ToFixedPoint(numero)));
+    case Lettura::Numero:
+      return NumeroUguale(LeggiNumero(testo), numero);
+    case Lettura::Cifre:
+      return NumeroUguale(LeggiCifre(testo), numero);
+  }
+  return false;
+}
 
 SchermataTesto::SchermataTesto(Contesto& contesto, const std::string& nome, ui::Rect box, ui::Font font,
                                bool maiuscole)

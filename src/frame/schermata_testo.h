@@ -1,6 +1,7 @@
 #pragma once
 // An exercise screen answered by typing into the box `Text1` and pressing Enter.
 
+#include <cstdint>
 #include <string>
 
 #include "frame/schermata_esercizio.h"
@@ -29,5 +30,15 @@ class SchermataTesto : public SchermataEsercizio {
 
 // Whether a number read from a typed answer is exactly the expected one.
 bool NumeroUguale(double letto, int atteso);
+
+// How a screen reads a typed answer.
+enum class Lettura {
+  Parola,  // the Italian name, blanks around it ignored, case kept
+  Numero,  // LeggiNumero: the number at the start
+  Cifre,   // LeggiCifre: the digits alone
+};
+
+// Whether the typed text, read in the given way, gives the number.
+bool DiceNumero(const std::string& testo, std::int16_t numero, Lettura lettura);
 
 }  // namespace quorina

@@ -14,11 +14,6 @@ class AbacusReaders : public ProgramFixture {
     random.scriptDraw(number, count, 1);
     openFromMenu(button);
   }
-  std::vector<bool> shown(const std::string& beads, int count) {
-    std::vector<bool> result;
-    for (int i = 0; i < count; ++i) result.push_back(control(beads, i).visible);
-    return result;
-  }
 };
 
 TEST_F(AbacusReaders, BeadsFillTheRodsFromTheBottom) {
@@ -102,17 +97,6 @@ TEST_F(AbacusReaders, Answers) {
     answer(c.text);
     EXPECT_EQ(stato().QuantiEsatti, c.right ? 1 : 0) << c.button << " '" << c.text << "'";
     EXPECT_EQ(stato().QuantiErrati, c.right ? 0 : 1) << c.button << " '" << c.text << "'";
-  }
-}
-
-TEST_F(AbacusReaders, TypedLettersBecomeCapitalsExceptOnTheSmallDigitScreen) {
-  const std::vector<std::pair<std::string, char16_t>> cases = {
-      {"Command20", u'D'}, {"Command25", u'D'}, {"Command18", u'D'}, {"Command21", u'd'}};
-  for (const auto& [button, expected] : cases) {
-    random.script({0.0, 0.5});
-    openFromMenu(button);
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'd')), expected) << button;
-    EXPECT_EQ(send(ui::Event::keyPress({"Text1"}, u'7')), u'7') << button;
   }
 }
 

@@ -14,11 +14,6 @@ class AbacusBuilderThroughQt : public qt_testing::ExerciseThroughQt {
     QTest::mousePress(target, button);
     QTest::mouseRelease(target, button);
   }
-  int beadsShown(const std::string& beads, int count) {
-    int shown = 0;
-    for (int i = 0; i < count; ++i) shown += widget<QWidget>(beads, i)->isVisible() ? 1 : 0;
-    return shown;
-  }
 };
 
 TEST_F(AbacusBuilderThroughQt, BuildingTenWithTheMouse) {
@@ -27,13 +22,13 @@ TEST_F(AbacusBuilderThroughQt, BuildingTenWithTheMouse) {
   EXPECT_EQ(text("EtichettaNumero"), "DIECI");
 
   for (int i = 0; i < 3; ++i) press("Bot_u", Qt::LeftButton);
-  EXPECT_EQ(beadsShown("pal_u", 9), 3);
+  EXPECT_EQ(shownCount("pal_u", 9), 3);
   press("Bot_u", Qt::RightButton);
   press("Bot_u", Qt::MiddleButton);
-  EXPECT_EQ(beadsShown("pal_u", 9), 1);
+  EXPECT_EQ(shownCount("pal_u", 9), 1);
   EXPECT_TRUE(widget<QWidget>("pal_u", 0)->isVisible());
   press("Bot_da", Qt::LeftButton);
-  EXPECT_EQ(beadsShown("pal_da", 2), 1);
+  EXPECT_EQ(shownCount("pal_da", 2), 1);
 
   click("BottoneConferma");  // eleven
   EXPECT_EQ(text("EtichettaErrati"), " 1");

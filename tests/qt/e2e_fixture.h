@@ -39,6 +39,12 @@ class ExerciseThroughQt : public ::testing::Test {
     return found;
   }
   QString text(const std::string& label) { return widget<QLabel>(label)->text(); }
+  // How many of the first `count` members of a control array are on screen.
+  int shownCount(const std::string& array, int count) {
+    int shown = 0;
+    for (int i = 0; i < count; ++i) shown += widget<QWidget>(array, i)->isVisible() ? 1 : 0;
+    return shown;
+  }
 
   // Start-up, then "Avvio" and the exercise's button, clicked with the mouse.
   // The title and the menu draw their colours before the exercise's `draws`.

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/programma.h"
 #include "support/recording_platform.h"
@@ -30,6 +31,12 @@ class ProgramFixture : public ::testing::Test {
     return screen().control(name, index);
   }
   std::string caption(const std::string& name, int index = -1) { return control(name, index).caption; }
+  // Whether each of the first `count` members of a control array is visible.
+  std::vector<bool> shown(const std::string& array, int count) {
+    std::vector<bool> result;
+    for (int i = 0; i < count; ++i) result.push_back(control(array, i).visible);
+    return result;
+  }
 
   char16_t send(const ui::Event& event) { return nav().dispatch(screen(), event); }
   void click(const std::string& name, int index = -1) { send(ui::Event::click({name, index})); }

@@ -3,10 +3,9 @@
 // an abacus, a bead at a time, then presses "Conferma". Two screens, one
 // class, a row of settings each.
 
-#include <cstdint>
 #include <string>
 
-#include "frame/schermata_esercizio.h"
+#include "exercises/building/number_builder.h"
 
 namespace quorina {
 
@@ -36,27 +35,16 @@ struct CostruttoreAbacoConfig {
 
 const CostruttoreAbacoConfig& ConfigCostruttoreAbaco(const std::string& schermata);
 
-class CostruttoreAbaco : public SchermataEsercizio {
+// QuanteUnita and QuanteDecine count the beads on the units and tens rods.
+class CostruttoreAbaco : public CostruttoreNumero {
  public:
   CostruttoreAbaco(Contesto& contesto, const std::string& schermata);
 
-  // Beads on the units rod and on the tens rod.
-  std::int16_t QuanteUnita = 0;
-  std::int16_t QuanteDecine = 0;
-
  protected:
-  void NuovoEsercizio() override;
-  void AzzeraVariabili() override;
-  void AbilitaRisposta(bool abilitata) override;
-  void Avanti() override;
-  void onOwnClick(const ui::ControlId& id) override;
   void onMouseDown(const ui::ControlId& id, int button) override;
 
  private:
   void aggiungiAsta(const AstaAbaco& asta);
-  void svuota();  // no bead on any rod
-  void muovi(const AstaAbaco& asta, std::int16_t& quante, int button);
-  void conferma();
 
   const CostruttoreAbacoConfig& config_;
 };

@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "exercises/quantity_pieces.h"
 #include "frame/riga_di.h"
-#include "frame/risposte.h"
 #include "frame/tavolozza.h"
 #include "ui/controls.h"
-#include "words/numero_in_lettere.h"
 
 namespace quorina {
 
@@ -16,15 +15,13 @@ namespace {
 
 constexpr int kUnitBeads = 9;
 constexpr int kTenBeads = 2;
-constexpr Color kBlue = 0x0000FF;
-constexpr Color kRed = 0xFF0000;
 
 const std::vector<LettoreAbacoConfig>& configs() {
   static const std::vector<LettoreAbacoConfig> rows = {
       {"Form5",
        9,
        false,
-       true,
+       Lettura::Parola,
        true,
        "Scrivi il numero in lettere ",
        {3150, 2325, 2985, 270},
@@ -33,7 +30,7 @@ const std::vector<LettoreAbacoConfig>& configs() {
       {"Form6",
        9,
        false,
-       false,
+       Lettura::Numero,
        false,
        "Scrivi il numero in cifre",
        {3600, 4320, 2985, 270},
@@ -42,7 +39,7 @@ const std::vector<LettoreAbacoConfig>& configs() {
       {"Form13",
        10,
        true,
-       true,
+       Lettura::Parola,
        true,
        "Scrivi il numero in lettere ",
        {3150, 2565, 3225, 270},
@@ -51,7 +48,7 @@ const std::vector<LettoreAbacoConfig>& configs() {
       {"Form14",
        10,
        true,
-       false,
+       Lettura::Numero,
        true,
        "Scrivi  il numero in cifre",
        {3480, 2760, 3225, 270},
@@ -74,12 +71,12 @@ LettoreAbaco::LettoreAbaco(Contesto& contesto, const std::string& schermata)
       config_(ConfigLettoreAbaco(schermata)) {
   add(line({"FiloAbaco", 2}, 2205, 105, 2220, 3960, 3));
   for (int i = 0; i < kUnitBeads; ++i)
-    add(shape({"pal_u", i}, ShapeKind::Circle, {1995, 3570 - 420 * i, 435, 435}, kBlue));
+    add(shape({"pal_u", i}, ShapeKind::Circle, {1995, 3570 - 420 * i, 435, 435}, kBluUnita));
   add(button({"Bot_u"}, "u", {1695, 4080, 975, 735}, arial(24)));
   if (config_.decine) {
     add(line({"FiloAbaco", 1}, 480, 105, 480, 4020, 3));
     for (int i = 0; i < kTenBeads; ++i)
-      add(shape({"pal_da", i}, ShapeKind::Circle, {210, 3570 - 420 * i, 540, 435}, kRed));
+      add(shape({"pal_da", i}, ShapeKind::Circle, {210, 3570 - 420 * i, 540, 435}, kRossoDecine));
     add(button({"Bot_da"}, "da", {15, 4080, 975, 735}, arial(24)));
   }
   Control& istruzione = add(label({"Label3"}, config_.istruzione, config_.etichetta, arial(12)));
@@ -88,21 +85,15 @@ LettoreAbaco::LettoreAbaco(Contesto& contesto, const std::string& schermata)
 
 void LettoreAbaco::NuovoEsercizio() {
   CaricaColori(*this, ctx.random);
-  for (int i = 0; i < kUnitBeads; ++i) control("pal_u", i).visible = false;
-  if (config_.decine)
-    for (int i = 0; i < kTenBeads; ++i) control("pal_da", i).visible = false;
-
+  NascondiPezzi(*this, "pal_u", kUnitBeads);
+  if (config_.decine) NascondiPezzi(*this, "pal_da", kTenBeads);
   ctx.stato.NumeroCorrente = static_cast<std::int16_t>(ctx.random.draw(config_.massimo, 1));
-
-  int resto = ctx.stato.NumeroCorrente;
-  for (int i = 0; resto >= 10; ++i, resto -= 10) control("pal_da", i).visible = true;
-  for (int i = 0; resto >= 1; ++i, resto -= 1) control("pal_u", i).visible = true;
+  MostraDecineEUnita(*this, "pal_da", "pal_u", ctx.stato.NumeroCorrente);
   PreparaRisposta();
 }
 
 bool LettoreAbaco::Esatta(const std::string& testo) {
-  if (config_.inLettere) return ParolaUguale(testo, NumeroInLettere(ToFixedPoint(ctx.stato.NumeroCorrente)));
-  return NumeroUguale(LeggiNumero(testo), ctx.stato.NumeroCorrente);
+  return DiceNumero(testo, ctx.stato.NumeroCorrente, config_.lettura);
 }
 
 }  // namespace quorina

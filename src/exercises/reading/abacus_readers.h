@@ -10,9 +10,9 @@ namespace quorina {
 
 struct LettoreAbacoConfig {
   const char* schermata;
-  int massimo;     // numbers asked: 1 to massimo
-  bool decine;     // a tens rod beside the units rod
-  bool inLettere;  // answered with the Italian word, else with digits
+  int massimo;  // numbers asked: 1 to massimo
+  bool decine;  // a tens rod beside the units rod
+  Lettura lettura;
   bool maiuscole;  // typed letters become capitals
   const char* istruzione;
   ui::Rect etichetta;  // the instruction label
