@@ -28,7 +28,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright DESTINATION share/
 # The Debian package. Its library dependencies come from the program itself
 # (dpkg-shlibdeps); they bring Qt's X11 platform plugin (libqt6gui6), the
 # audio back end (libqt6multimedia6) and the SVG plugins (libqt6svg6). The
-# fonts are named here, as no library links them; a sound server is only
+# fonts are named here, as no library links them: Liberation for "Arial", and
+# DejaVu for the plain sans-serif of the menu bars and message boxes, which
+# with Liberation alone falls on Liberation Mono. A sound server is only
 # recommended, since without one the program is silent but works.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorina)
@@ -46,6 +48,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 include(CPack)

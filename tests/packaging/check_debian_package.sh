@@ -36,7 +36,7 @@ done
 # Run-time packages: Qt's widgets, X11 platform plugin (in libqt6gui6),
 # multimedia and SVG libraries, and the fonts the screens are drawn in.
 depends=" $(dpkg-deb --field "$deb" Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
-for package in libqt6widgets6 libqt6gui6 libqt6multimedia6 libqt6svg6 fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6multimedia6 libqt6svg6 fonts-liberation fonts-dejavu-core; do
   [[ $depends == *" $package "* ]] || fail "Depends lacks $package: $depends"
 done
 
