@@ -7,6 +7,7 @@ QUORINA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libgtest-dev
+  desktop-file-utils appstream  # the test command validates the desktop entry and metainfo
   fonts-liberation xvfb xauth
 )
 

@@ -1,12 +1,29 @@
 // Quorina: the program's entry point.
 
 #include <QApplication>
+#include <QProcessEnvironment>
+#include <iostream>
 
 #include "app/avvio_qt.h"
+#include "app/command_line.h"
+#include "build_settings.h"
 #include "ui/qt/application.h"
+#include "ui/qt/single_instance.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  // The version and the usage answer on the terminal, without a display.
+  if (auto answer = quorina::InformationRequested({argv + 1, argv + argc}))
+    return quorina::Tell(*answer, std::cout, std::cerr);
+  QApplication application(argc, argv);  // takes Qt's own options out of argv
+  if (auto answer = quorina::UnknownArguments({argv + 1, argv + argc}))
+    return quorina::Tell(*answer, std::cout, std::cerr);
   ui::qt::configureApplication(application);
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(quorina::build::kIdApplicazione));
+
+  // A copy already running for this user and display comes to the front instead.
+  ui::qt::SingleInstance instance(
+      ui::qt::SingleInstance::socketPathFor(QProcessEnvironment::systemEnvironment()));
+  if (instance.handOverToRunningCopy()) return 0;
+  QObject::connect(&instance, &ui::qt::SingleInstance::raiseRequested, &ui::qt::raiseApplicationWindows);
   return quorina::EseguiSuQt();
 }

@@ -1,0 +1,30 @@
+#pragma once
+// What the program answers on the terminal instead of starting: its version,
+// a short usage, or a complaint about an argument it does not know. The
+// version and the usage come before any window or display is touched.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quorina {
+
+struct TerminalAnswer {
+  int exitCode = 0;
+  std::string out;  // for standard output
+  std::string err;  // for standard error
+};
+
+// "-h"/"--help" or "-v"/"--version" anywhere among the arguments (the program
+// name left out); the first of them wins.
+std::optional<TerminalAnswer> InformationRequested(const std::vector<std::string>& arguments);
+
+// The arguments that Qt left after taking its own (-platform, -display, ...):
+// the program has none besides the two above, so anything left is an error.
+std::optional<TerminalAnswer> UnknownArguments(const std::vector<std::string>& leftover);
+
+// Writes the answer out and gives the exit code.
+int Tell(const TerminalAnswer& answer, std::ostream& out, std::ostream& err);
+
+}  // namespace quorina
