@@ -13,6 +13,7 @@ int EseguiSuQt() {
   ui::ClockRandom random;
   ui::qt::QtPlatform platform;
   ui::qt::QtHost host;
+  platform.setWindow(&host.window());
   Programma program(random, platform, &host);
   host.setDispatch([&program](ui::Screen& screen, const ui::Event& event) {
     return program.navigator().dispatch(screen, event);

@@ -33,7 +33,7 @@ Answer QtPlatform::ask(const Message& message) {
   const QMessageBox::Icon icon =
       message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
   QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  window_ ? window_.data() : QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   QPushButton* yes = nullptr;
   if (message.buttons == MessageButtons::YesNo) {

@@ -3,6 +3,8 @@
 // and quitting.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,8 +22,12 @@ class QtPlatform : public Platform {
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 
-  // A modal box over the active window, with the Italian buttons "OK" or "Sì"
-  // and "No" ("Sì" is the default, Escape answers "No").
+  // The window that message boxes are modal to.
+  void setWindow(QWidget* window) { window_ = window; }
+
+  // A modal box over the program's window (or the active one, when none was
+  // given), with the Italian buttons "OK" or "Sì" and "No" ("Sì" is the
+  // default, Escape answers "No").
   Answer ask(const Message& message) override;
   // Each file is loaded once, on its first play, and never waited for.
   void play(const std::string& path) override;
@@ -31,6 +37,7 @@ class QtPlatform : public Platform {
  private:
   std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;  // null: missing file
   QSoundEffect* playing_ = nullptr;
+  QPointer<QWidget> window_;
 };
 
 }  // namespace ui::qt

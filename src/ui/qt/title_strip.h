@@ -1,0 +1,25 @@
+#pragma once
+// The title of a screen that has a window frame, drawn by us across the top of
+// its page, so that the child sees it with or without a window manager.
+
+#include <QWidget>
+
+namespace ui::qt {
+
+class TitleStrip : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TitleStrip(QWidget* parent);
+
+  const QString& title() const { return title_; }
+  void setTitle(const QString& title);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString title_;
+};
+
+}  // namespace ui::qt
