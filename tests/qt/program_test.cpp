@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRadioButton>
@@ -33,6 +34,12 @@ class ProgramThroughQt : public qt_testing::ExerciseThroughQt {
     EXPECT_EQ(page->geometry(), host.window().rect());
     EXPECT_TRUE(host.window().isFullScreen());
     EXPECT_EQ(host.window().geometry(), QGuiApplication::primaryScreen()->geometry());
+    // One window for the whole run, with the page's looks.
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) shown.push_back(w);
+    EXPECT_EQ(shown, std::vector<QWidget*>{&host.window()});
+    EXPECT_EQ(host.window().windowIcon().cacheKey(), page->windowIcon().cacheKey());
   }
 };
 
@@ -40,6 +47,7 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
   program.Main();
   ASSERT_EQ(current().name(), "FormAvvio");
   expectFillsTheDisplay(current());
+  EXPECT_FALSE(host.window().windowIcon().isNull());  // the child's face
   QPointer<ui::qt::ScreenPage> titlePage = host.pageOf(current());
 
   auto* avvio = widget<CaptionButton>("Command1");
@@ -51,6 +59,7 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
   // click is over.
   ASSERT_EQ(current().name(), "FormMenu");
   expectFillsTheDisplay(current());
+  EXPECT_EQ(host.window().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
   EXPECT_EQ(host.openPages(), 1u);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(titlePage.isNull());
@@ -81,6 +90,7 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
     EXPECT_EQ(answer.text(), "Vuoi uscire dal programma?");
     EXPECT_EQ(answer.title(), "Utilizzare i numeri entro il 10");
     EXPECT_EQ(answer.icon(), QMessageBox::Question);
+    EXPECT_EQ(answer.parent(), &host.window());
     EXPECT_EQ(answer.buttons().size(), 2);
     EXPECT_TRUE(answer.buttons().contains(QStringLiteral("Sì")));
   }
