@@ -2,7 +2,8 @@
 // input event to the end of the last paint it caused:
 //   - opening the screen from the menu and going back with "Esci" (median and
 //     max over several runs, the screens interleaved within each run);
-//   - judging a wrong and a right answer, and the next question ("avanti");
+//   - judging a wrong and a right answer, and the next question ("avanti"),
+//     also over several runs;
 //   - wake-ups per second of the whole process (every thread) once the
 //     screen has been left alone for a while.
 // Run it under the display to be measured, e.g. Xvfb with -noreset:
@@ -327,15 +328,16 @@ int main(int argc, char** argv) {
     }
   double menuWakeUps = -1;
   if (idle) menuWakeUps = bench.idle(wait, window);
-  for (const auto& voce : exercises) {
-    ScreenFigures& f = figures[voce.opens];
-    bench.answer(voce, f);
-    if (idle) f.wakeUps = bench.idle(wait, window);
-    bench.backToMenu();
-  }
+  for (int run = 0; run < runs; ++run)
+    for (const auto& voce : exercises) {
+      ScreenFigures& f = figures[voce.opens];
+      bench.answer(voce, f);
+      if (idle && run == runs - 1) f.wakeUps = bench.idle(wait, window);
+      bench.backToMenu();
+    }
 
   const QSize size = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
-  std::printf("screens at %dx%d, platform %s; %d runs of opening and going back, interleaved\n", size.width(),
+  std::printf("screens at %dx%d, platform %s; %d runs of each, the screens interleaved; medians\n", size.width(),
               size.height(), QGuiApplication::platformName().toUtf8().constData(), runs);
   std::printf(
       "milliseconds from the input event to the end of the last paint (budget: open and back 16,\n"

@@ -2,6 +2,8 @@
 // the window its title, and a screen with a window frame shows its title in a
 // strip of ours above the menu bar, window manager or not.
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QTest>
 
@@ -49,6 +51,19 @@ TEST_F(ShellWindowTest, AFramedScreenShowsItsTitleAboveTheMenuBarAndTheDesignBel
     EXPECT_EQ(widget<QWidget>("Rinomina")->height(), window().canvas()->height());
     navigator.close(screen());
   }
+}
+
+TEST_F(ShellWindowTest, TheTitleIsLargerOnALargerDisplay) {
+  openFramed(ui::BorderStyle::FixedSingle, "Trova il numero che manca");
+  host.window().setWindowState(Qt::WindowNoState);
+  host.window().resize(1024, 768);
+  const int small = window().titleStrip()->font().pixelSize();
+  host.window().resize(3840, 2160);
+  const int large = window().titleStrip()->font().pixelSize();
+  EXPECT_GE(small, QFontInfo(QApplication::font()).pixelSize());
+  EXPECT_GT(large, 2 * small);
+  EXPECT_GT(window().titleStrip()->height(), large);
+  EXPECT_EQ(window().menuBar()->geometry().top(), window().titleStrip()->height());
 }
 
 TEST_F(ShellWindowTest, ATitleSetAtRunTimeReachesTheStripAndTheWindow) {

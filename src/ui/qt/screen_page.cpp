@@ -187,6 +187,7 @@ void ScreenPage::resizeEvent(QResizeEvent* event) {
 }
 
 void ScreenPage::relayout() {
+  if (titleStrip_) titleStrip_->fitToPage(height());
   int top = 0;
   for (QWidget* band : {static_cast<QWidget*>(titleStrip_), static_cast<QWidget*>(menuBar_)}) {
     if (!band) continue;

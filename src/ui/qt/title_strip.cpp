@@ -1,13 +1,16 @@
 #include "ui/qt/title_strip.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
+#include <algorithm>
 
 namespace ui::qt {
 
 namespace {
 
 constexpr double kTitleScale = 1.25;  // a little larger than the menu bar's text
+constexpr int kLinesPerPage = 36;     // the text's height against the page's
 
 }  // namespace
 
@@ -19,12 +22,18 @@ TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
   setPalette(desktop);
   QFont bold = QApplication::font();
   bold.setBold(true);
-  if (bold.pointSizeF() > 0)
-    bold.setPointSizeF(bold.pointSizeF() * kTitleScale);
-  else
-    bold.setPixelSize(static_cast<int>(bold.pixelSize() * kTitleScale));
+  smallest_ = static_cast<int>(QFontInfo(bold).pixelSize() * kTitleScale);
+  bold.setPixelSize(smallest_);
   setFont(bold);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TitleStrip::fitToPage(int pageHeight) {
+  const int pixels = std::max(smallest_, pageHeight / kLinesPerPage);
+  if (font().pixelSize() == pixels) return;
+  QFont sized = font();
+  sized.setPixelSize(pixels);
+  setFont(sized);
 }
 
 void TitleStrip::setTitle(const QString& title) {

@@ -13,6 +13,9 @@ class TitleStrip : public QWidget {
 
   const QString& title() const { return title_; }
   void setTitle(const QString& title);
+  // Sizes the text for a page of this height: large enough to read from a
+  // child's chair, never smaller than the desktop's text.
+  void fitToPage(int pageHeight);
   QSize sizeHint() const override;
 
  protected:
@@ -20,6 +23,7 @@ class TitleStrip : public QWidget {
 
  private:
   QString title_;
+  int smallest_ = 1;  // the desktop's text, a little larger, in pixels
 };
 
 }  // namespace ui::qt
