@@ -1,5 +1,6 @@
 #include "ui/qt/control_sync.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <algorithm>
@@ -79,6 +80,9 @@ void applyColors(ControlItem& item, const Control& c, const QColor& screen) {
     case Kind::Button:
       if (c.foreColor) setActiveColor(palette, QPalette::ButtonText, text);
       if (c.backColor) setEveryColor(palette, QPalette::Button, toQColor(*c.backColor));
+      // The bevel's outline follows the desktop, not the screen's colour of
+      // the moment, so that a new colour does not redraw every bevel.
+      setEveryColor(palette, QPalette::Window, QApplication::palette().color(QPalette::Window));
       item.widget->setPalette(palette);
       break;
     case Kind::TextBox:

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -116,13 +117,39 @@ QFont CaptionButton::captionFont() {
   return fitted_;
 }
 
+QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
+  // The style draws large bevels afresh at every paint, and a screen repaints
+  // every button whenever its colour changes: buttons of one size, state and
+  // colours share one picture.
+  const qreal ratio = devicePixelRatioF();
+  const QString key = QStringLiteral("quorina-bevel-%1x%2@%3-%4-%5-%6-%7-%8")
+                          .arg(width())
+                          .arg(height())
+                          .arg(ratio)
+                          .arg(static_cast<int>(option.state))
+                          .arg(static_cast<int>(option.features))
+                          .arg(option.palette.color(QPalette::Button).rgba())
+                          .arg(option.palette.color(QPalette::Window).rgba())
+                          .arg(option.palette.color(QPalette::Highlight).rgba());
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  picture = QPixmap(size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+  painter.end();
+  QPixmapCache::insert(key, picture);
+  return picture;
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
   option.text.clear();
   option.icon = QIcon();
-  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  painter.drawPixmap(0, 0, bevel(option));
 
   QPoint shift;
   if (isDown())
