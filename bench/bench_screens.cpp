@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/avvio_qt.h"
 #include "app/form_menu.h"
 #include "app/programma.h"
 #include "paint_watch.h"
@@ -105,6 +106,7 @@ class Bench {
  public:
   explicit Bench(bench::PaintWatch& application) : application_(application) {
     platform_.sound.setWindow(&host_.window());
+    quorina::PreparaSuoni(host_, platform_.sound);
     host_.setDispatch([this](ui::Screen& screen, const ui::Event& event) {
       return program_.navigator().dispatch(screen, event);
     });
@@ -337,8 +339,8 @@ int main(int argc, char** argv) {
     }
 
   const QSize size = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
-  std::printf("screens at %dx%d, platform %s; %d runs of each, the screens interleaved; medians\n", size.width(),
-              size.height(), QGuiApplication::platformName().toUtf8().constData(), runs);
+  std::printf("screens at %dx%d, platform %s; %d runs of each, the screens interleaved; medians\n",
+              size.width(), size.height(), QGuiApplication::platformName().toUtf8().constData(), runs);
   std::printf(
       "milliseconds from the input event to the end of the last paint (budget: open and back 16,\n"
       "answers 8); wake-ups per second of every thread after %d s left alone (budget 0)\n\n",

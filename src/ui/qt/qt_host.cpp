@@ -14,6 +14,7 @@ void QtHost::opened(Screen& screen) {
   pages_[&screen] = page;
   window_->addPage(*page);
   window_->present();
+  if (onOpened_) onOpened_(screen);
 }
 
 void QtHost::closing(Screen& screen) {

@@ -3,6 +3,7 @@
 // per open screen.
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ class QtHost : public ScreenHost {
 
   // Where the pages send the user's actions (the navigator's dispatch).
   void setDispatch(Dispatch dispatch) { dispatch_ = std::move(dispatch); }
+  // Told of every screen whose page has just been shown.
+  void setOnOpened(std::function<void(const Screen&)> onOpened) { onOpened_ = std::move(onOpened); }
 
   void opened(Screen& screen) override;
   void closing(Screen& screen) override;
@@ -38,6 +41,7 @@ class QtHost : public ScreenHost {
 
  private:
   Dispatch dispatch_;
+  std::function<void(const Screen&)> onOpened_;
   AssetLibrary assets_;
   std::unique_ptr<ShellWindow> window_;
   std::map<const Screen*, ScreenPage*> pages_;

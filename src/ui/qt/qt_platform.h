@@ -2,16 +2,12 @@
 // The outside world through Qt: message boxes, sound, the program's folder
 // and quitting.
 
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "ui/platform.h"
-
-class QSoundEffect;
+#include "ui/qt/sound_module.h"
 
 namespace ui::qt {
 
@@ -29,14 +25,15 @@ class QtPlatform : public Platform {
   // given), with the Italian buttons "OK" or "Sì" and "No" ("Sì" is the
   // default, Escape answers "No").
   Answer ask(const Message& message) override;
+  // Starts loading the sound player in the background, ahead of the first sound.
+  void prepareSound() { sounds_.loadInBackground(); }
   // Each file is loaded once, on its first play, and never waited for.
   void play(const std::string& path) override;
   std::string programFolder() const override;
   void quit() override;
 
  private:
-  std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;  // null: missing file
-  QSoundEffect* playing_ = nullptr;
+  SoundModule sounds_;
   QPointer<QWidget> window_;
 };
 
