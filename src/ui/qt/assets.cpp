@@ -61,6 +61,7 @@ QSvgRenderer* AssetLibrary::renderer(const std::string& name) {
     if (QFile::exists(path)) {
       renderer = std::make_unique<QSvgRenderer>(path);
       if (!renderer->isValid()) renderer.reset();
+      if (renderer) renderer->setObjectName(toQString(name));  // names its drawings in the pixmap cache
     }
     it = renderers_.emplace(name, std::move(renderer)).first;
   }

@@ -30,6 +30,35 @@ QRect centredPicture(const QSvgRenderer& renderer, const QRect& box, int side) {
                size.width(), size.height());
 }
 
+// Draws a picture into `target`. Rendering an SVG costs far more than copying
+// a pixmap, and a screen repaints all its pictures whenever its colour
+// changes, so each picture is rendered once per size (pictures from the
+// asset library carry their name).
+void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target) {
+  if (target.isEmpty()) return;
+  if (picture.objectName().isEmpty()) {
+    picture.render(&painter, QRectF(target));
+    return;
+  }
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const QString key = QStringLiteral("quorina-picture-%1-%2x%3@%4")
+                          .arg(picture.objectName())
+                          .arg(target.width())
+                          .arg(target.height())
+                          .arg(ratio);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = QPixmap(target.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter render(&pixmap);
+    picture.render(&render, QRectF(QPointF(0, 0), QSizeF(target.size())));
+    render.end();
+    QPixmapCache::insert(key, pixmap);
+  }
+  painter.drawPixmap(target.topLeft(), pixmap);
+}
+
 void drawFocus(QStylePainter& painter, const QWidget& widget, const QRect& rect) {
   QStyleOptionFocusRect focus;
   focus.initFrom(&widget);
@@ -155,7 +184,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   if (isDown())
     shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-  if (picture_) picture_->render(&painter, QRectF(pictureRect().translated(shift)));
+  if (picture_) drawPicture(painter, *picture_, pictureRect().translated(shift));
   if (!caption_.isEmpty()) {
     painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::ButtonText));
@@ -336,9 +365,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
   if (stretch_) {
-    picture_->render(&painter, QRectF(rect()));
+    drawPicture(painter, *picture_, rect());
   } else {
-    picture_->render(&painter, QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_));
+    drawPicture(painter, *picture_,
+                QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_).toRect());
   }
 }
 
