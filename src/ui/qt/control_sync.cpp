@@ -178,6 +178,13 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
     widget->setAccessibleName(accessibleNameFor(c));
 }
 
+// Whether the control fills its background with the screen's colour, so that
+// a new colour must reach it.
+bool showsScreenColor(const Control& c) {
+  if (c.backColor) return false;
+  return (c.kind == Kind::Label && !c.transparent) || c.kind == Kind::Option || c.kind == Kind::Frame;
+}
+
 }  // namespace
 
 void syncControl(ControlItem& item, const Control& c, const SyncContext& context) {
@@ -189,7 +196,8 @@ void syncControl(ControlItem& item, const Control& c, const SyncContext& context
   const bool hasFont = c.kind != Kind::Shape && c.kind != Kind::Line && c.kind != Kind::Picture;
   if (hasFont && (fresh || context.layoutChanged || !sameFont(old.font, c.font)))
     widget->setFont(toQFont(c.font, context.scale.fontPixels(c.font.points)));
-  if (fresh || context.backgroundChanged || !sameColors(old, c)) applyColors(item, c, context.background);
+  if (fresh || (context.backgroundChanged && showsScreenColor(c)) || !sameColors(old, c))
+    applyColors(item, c, context.background);
   applyText(item, c);
   applyLook(item, c, context.assets);
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <iostream>
 
@@ -40,7 +42,9 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
     : QWidget(window), screen_(&screen), assets_(assets), dispatch_(dispatch), cursorBlink_(cursorBlink) {
   const ScreenProperties& p = screen.properties();
   setObjectName(toQString(p.name));
-  setAutoFillBackground(true);
+  // The page paints the screen's colour itself: a palette change would
+  // travel to every widget of the page and have it painted twice.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 
   if (p.border != BorderStyle::None) titleStrip_ = new TitleStrip(this);
   if (!screen.menuBar().empty()) {
@@ -179,6 +183,11 @@ void ScreenPage::restack() {
   }
 }
 
+void ScreenPage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), toQColor(background_));
+}
+
 // --- layout
 
 void ScreenPage::resizeEvent(QResizeEvent* event) {
@@ -231,9 +240,7 @@ void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
   const ScreenProperties& p = screen_->properties();
   if (backgroundChanged) {
     background_ = p.background;
-    QPalette palette;
-    setEveryColor(palette, QPalette::Window, toQColor(background_));
-    setPalette(palette);
+    update(canvas_->geometry());  // the bands above keep the desktop's colours
   }
   bool looksChanged = false;
   if (const QString title = toQString(p.title); firstTime || title != title_) {

@@ -61,6 +61,7 @@ class ScreenPage : public QWidget {
   void windowLooksChanged();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
