@@ -5,7 +5,8 @@
 //   - judging a wrong and a right answer, and the next question ("avanti"),
 //     also over several runs;
 //   - wake-ups per second of the whole process (every thread) once the
-//     screen has been left alone for a while.
+//     screen has been left alone for a while, followed by the threads that
+//     woke, if any.
 // Run it under the display to be measured, e.g. Xvfb with -noreset:
 //   bench_screens [--runs N] [--idle SECONDS] [--window SECONDS] [--no-idle]
 //
@@ -16,6 +17,7 @@
 // with the control that judged in between. The verdict is heard: a right or a
 // wrong sound. A screen whose answer is not found that way shows "-".
 
+#include <unistd.h>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -72,9 +74,16 @@ class BenchPlatform : public ui::Platform {
 
 enum class Verdict { None, Wrong, Right };
 
+// What a measure of idleness found: wake-ups per second, and which threads
+// woke (beyond the one sleep of the measuring thread).
+struct Idleness {
+  double perSecond = -1;
+  std::string threads;
+};
+
 struct ScreenFigures {
   Samples open, back, wrong, right, next;
-  double wakeUps = -1;
+  Idleness idle;
 };
 
 double median(Samples values) {
@@ -88,18 +97,26 @@ double maximum(const Samples& values) {
   return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
 }
 
-// Context switches of every thread of the process so far: each wake-up of a
-// sleeping thread ends in one.
-long long contextSwitches() {
-  long long total = 0;
+// Context switches of each thread of the process so far, by thread id: each
+// wake-up of a sleeping thread ends in one.
+struct ThreadSwitches {
+  std::string name;
+  long long switches = 0;
+};
+
+std::map<std::string, ThreadSwitches> contextSwitches() {
+  std::map<std::string, ThreadSwitches> threads;
   for (const QString& task :
        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    std::ifstream status("/proc/self/task/" + task.toStdString() + "/status");
+    const std::string folder = "/proc/self/task/" + task.toStdString();
+    ThreadSwitches& thread = threads[task.toStdString()];
+    std::ifstream(folder + "/comm") >> thread.name;
+    std::ifstream status(folder + "/status");
     for (std::string line; std::getline(status, line);)
       if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-        total += std::stoll(line.substr(line.find(':') + 1));
+        thread.switches += std::stoll(line.substr(line.find(':') + 1));
   }
-  return total;
+  return threads;
 }
 
 class Bench {
@@ -143,8 +160,8 @@ class Bench {
   }
 
   // Wake-ups per second over `window` seconds, after `wait` seconds left alone.
-  double idle(int wait, int window) {
-    long long before = 0, after = 0;
+  Idleness idle(int wait, int window) {
+    std::map<std::string, ThreadSwitches> before, after;
     QEventLoop loop;
     QTimer::singleShot(wait * 1000, &loop, [&] {
       before = contextSwitches();
@@ -154,8 +171,20 @@ class Bench {
       });
     });
     loop.exec();
-    // Less the one sleep of this thread between the two readings.
-    return std::max(0LL, after - before - 1) / static_cast<double>(window);
+    const std::string self = std::to_string(getpid());
+    long long total = 0;
+    Idleness result;
+    for (const auto& [id, thread] : after) {
+      auto it = before.find(id);
+      // Less the one sleep of this thread between the two readings.
+      const long long woke =
+          thread.switches - (it == before.end() ? 0 : it->second.switches) - (id == self ? 1 : 0);
+      if (woke <= 0) continue;
+      total += woke;
+      result.threads += " " + thread.name + ":" + std::to_string(woke);
+    }
+    result.perSecond = static_cast<double>(total) / window;
+    return result;
   }
 
   void leave() {
@@ -328,13 +357,13 @@ int main(int argc, char** argv) {
       bench.openAndBack(voce, figures[voce.opens]);
       bench.backToMenu();
     }
-  double menuWakeUps = -1;
-  if (idle) menuWakeUps = bench.idle(wait, window);
+  Idleness menu;
+  if (idle) menu = bench.idle(wait, window);
   for (int run = 0; run < runs; ++run)
     for (const auto& voce : exercises) {
       ScreenFigures& f = figures[voce.opens];
       bench.answer(voce, f);
-      if (idle && run == runs - 1) f.wakeUps = bench.idle(wait, window);
+      if (idle && run == runs - 1) f.idle = bench.idle(wait, window);
       bench.backToMenu();
     }
 
@@ -354,11 +383,11 @@ int main(int argc, char** argv) {
                                median(f.wrong), median(f.right), median(f.next)})
       printFigure(value);
     std::printf("  ");
-    printFigure(f.wakeUps);
-    std::printf("\n");
+    printFigure(f.idle.perSecond);
+    std::printf("%s\n", f.idle.threads.c_str());
   }
   std::printf("%-17s %55s", "FormMenu", "");
-  printFigure(menuWakeUps);
-  std::printf("\n");
+  printFigure(menu.perSecond);
+  std::printf("%s\n", menu.threads.c_str());
   return 0;
 }

@@ -36,6 +36,8 @@ class QtHost : public ScreenHost {
   ShellWindow& window() { return *window_; }
   // The page of an open screen, and the widget of one of its controls.
   ScreenPage* pageOf(const Screen& screen) const;
+  // The same page, under the name the tests have long used for a screen's window.
+  ScreenPage* windowOf(const Screen& screen) const { return pageOf(screen); }
   QWidget* widgetOf(const Screen& screen, const ControlId& id) const;
   std::size_t openPages() const { return pages_.size(); }
 
