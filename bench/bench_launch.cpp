@@ -18,6 +18,7 @@
 
 #include "app/avvio_qt.h"
 #include "paint_watch.h"
+#include "shown_screen.h"
 #include "ui/qt/application.h"
 
 extern char** environ;
@@ -27,7 +28,7 @@ namespace {
 int runProgram(int argc, char** argv) {
   bench::PaintWatch application(argc, argv);
   application.onPainted = [](QWidget* window) {
-    if (window->objectName() == QLatin1String("FormAvvio")) bench::reportPaintedAndExit();
+    if (bench::shownScreen(window) == QLatin1String("FormAvvio")) bench::reportPaintedAndExit();
   };
   ui::qt::configureApplication(application);
   return quorina::EseguiSuQt();

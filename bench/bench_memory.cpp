@@ -8,6 +8,7 @@
 
 #include "app/programma.h"
 #include "paint_watch.h"
+#include "shown_screen.h"
 #include "ui/qt/application.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_platform.h"
@@ -36,15 +37,17 @@ int main(int argc, char** argv) {
   host.setDispatch(
       [&navigator](ui::Screen& screen, const ui::Event& event) { return navigator.dispatch(screen, event); });
 
+  bool started = false;
   application.onPainted = [&](QWidget* window) {
-    if (window->objectName() == QLatin1String("FormAvvio")) {
+    if (bench::shownScreen(window) == QLatin1String("FormAvvio") && !started) {
+      started = true;
       // "Avvio", as the child's click would send it, once the paint is over.
       QTimer::singleShot(0, [&navigator] {
         if (ui::Screen* title = navigator.current())
           navigator.dispatch(*title, ui::Event::click({"Command1"}));
       });
-    } else if (window->objectName() == QLatin1String("FormMenu")) {
-      // Measured once the title window, closed by "Avvio", has been deleted.
+    } else if (bench::shownScreen(window) == QLatin1String("FormMenu")) {
+      // Measured once the title page, closed by "Avvio", has been deleted.
       QTimer::singleShot(0, [] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::printf("resident memory with the menu shown (platform %s)\n",

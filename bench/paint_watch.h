@@ -1,7 +1,7 @@
 #pragma once
-// For the benchmarks: an application that reports when a window's paint
-// cycle is over (the paint and the flush to the screen both done), and the
-// clock the figures are taken on.
+// For the benchmarks: an application that reports when a paint cycle is over
+// (the paint and the flush to the screen both done), and the clock the
+// figures are taken on.
 
 #include <QApplication>
 #include <QPointer>
@@ -30,19 +30,22 @@ class PaintWatch : public QApplication {
  public:
   PaintWatch(int& argc, char** argv) : QApplication(argc, argv) {}
 
-  // Called with a top-level window once the event that painted it is over.
+  // Called with the window once the event that painted in it is over (the
+  // paint and the flush to the screen both done).
   std::function<void(QWidget* window)> onPainted;
+  // When the last such event ended, on monotonicNanoseconds(); 0 before any.
+  long long lastPaintEnd() const { return lastPaintEnd_; }
 
   bool notify(QObject* receiver, QEvent* event) override {
-    const bool paint = event->type() == QEvent::Paint;
+    const bool paint = event->type() == QEvent::Paint && receiver->isWidgetType();
     ++depth_;
     const bool result = QApplication::notify(receiver, event);
     --depth_;
-    if (paint && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
-      painted_ = static_cast<QWidget*>(receiver);
+    if (paint) painted_ = static_cast<QWidget*>(receiver)->window();
     if (depth_ == 0 && painted_) {
       QWidget* window = painted_;
       painted_ = nullptr;
+      lastPaintEnd_ = monotonicNanoseconds();
       if (onPainted) onPainted(window);
     }
     return result;
@@ -51,6 +54,7 @@ class PaintWatch : public QApplication {
  private:
   int depth_ = 0;
   QPointer<QWidget> painted_;
+  long long lastPaintEnd_ = 0;
 };
 
 // The line a launch child prints for the driver, then it leaves at once.

@@ -4,10 +4,13 @@
 set(QUORINA_SCREENSHOT "${QUORINA_SITO}/screenshots/menu.png" CACHE STRING
   "Web address of the menu screenshot (docs/menu.png) named by the metainfo")
 
-# The program and its sounds stay together in lib/quorina (the program finds
-# the sounds in "suoni" beside itself); bin/quorina links to it.
+# The program, its sound player and its sounds stay together in lib/quorina
+# (the program finds the sounds in "suoni" beside itself); bin/quorina links
+# to it.
 set(QUORINA_PROGRAM_DIR lib/quorina)
 install(TARGETS quorina RUNTIME DESTINATION ${QUORINA_PROGRAM_DIR})
+# The sound player, loaded once the first exercise opens, lies beside it.
+install(TARGETS quorina_suoni LIBRARY DESTINATION ${QUORINA_PROGRAM_DIR})
 install(FILES ${QUORINA_SOUNDS} DESTINATION ${QUORINA_PROGRAM_DIR}/suoni)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin)
 file(CREATE_LINK ../${QUORINA_PROGRAM_DIR}/quorina ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin/quorina SYMBOLIC)

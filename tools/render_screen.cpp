@@ -88,11 +88,11 @@ int main(int argc, char** argv) {
     }
     ui::Screen& screen = *navigator.current();
     if (!command.empty()) navigator.dispatch(screen, ui::Event::menuCommand(command));
-    ui::qt::ScreenWindow* window = host.windowOf(screen);
-    window->setWindowState(Qt::WindowNoState);
-    window->resize(width, height);
+    ui::qt::ShellWindow& window = host.window();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, height);
     QCoreApplication::processEvents();
-    if (!window->grab().save(file)) {
+    if (!window.grab().save(file)) {
       std::fprintf(stderr, "render_screen: cannot write %s\n", qPrintable(file));
       ++failures;
     } else {

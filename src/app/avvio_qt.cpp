@@ -3,16 +3,25 @@
 #include <QApplication>
 
 #include "app/programma.h"
+#include "frame/cornice.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/random.h"
 
 namespace quorina {
 
+void PreparaSuoni(ui::qt::QtHost& host, ui::qt::QtPlatform& platform) {
+  host.setOnOpened([&platform](const ui::Screen& screen) {
+    if (EsisteCornice(screen.name())) platform.prepareSound();
+  });
+}
+
 int EseguiSuQt() {
   ui::ClockRandom random;
   ui::qt::QtPlatform platform;
   ui::qt::QtHost host;
+  platform.setWindow(&host.window());
+  PreparaSuoni(host, platform);
   Programma program(random, platform, &host);
   host.setDispatch([&program](ui::Screen& screen, const ui::Event& event) {
     return program.navigator().dispatch(screen, event);

@@ -2,7 +2,16 @@
 // Runs Quorina on Qt: the core program, the Qt windows and the Qt platform.
 // The program's main() and the launch benchmark start it the same way.
 
+namespace ui::qt {
+class QtHost;
+class QtPlatform;
+}  // namespace ui::qt
+
 namespace quorina {
+
+// The sound player loads in the background as the first exercise opens: ahead
+// of its first sound, and off the start path.
+void PreparaSuoni(ui::qt::QtHost& host, ui::qt::QtPlatform& platform);
 
 // Needs a QApplication; returns when the program ends.
 int EseguiSuQt();

@@ -45,6 +45,7 @@ listing=$(dpkg-deb --contents "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/
 expected=(
   "./usr/bin/quorina -> ../lib/quorina/quorina"
   "./usr/lib/quorina/quorina"
+  "./usr/lib/quorina/quorina_suoni.so"
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"

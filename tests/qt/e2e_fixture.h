@@ -21,6 +21,7 @@ namespace qt_testing {
 class ExerciseThroughQt : public ::testing::Test {
  protected:
   ExerciseThroughQt() {
+    platform.setWindow(&host.window());
     host.setDispatch([this](ui::Screen& screen, const ui::Event& event) {
       return program.navigator().dispatch(screen, event);
     });

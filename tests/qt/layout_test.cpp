@@ -23,8 +23,8 @@ TEST_F(LayoutTest, TheDesignIsScaledByOneFactorAndCentred) {
     inside.parent = "Cornice";
     s.add(inside);
   });
-  window().setWindowState(Qt::WindowNoState);
-  window().resize(800, 600);
+  host.window().setWindowState(Qt::WindowNoState);
+  host.window().resize(800, 600);
   // 600 px for 1000 twips (0.6 px per twip), centred across the 800 px width.
   auto* button = widget<ui::qt::CaptionButton>("Bottone");
   ASSERT_NE(button, nullptr);
@@ -37,7 +37,7 @@ TEST_F(LayoutTest, TheDesignIsScaledByOneFactorAndCentred) {
   EXPECT_EQ(option->geometry(), QRect(30, 60, 120, 60));
 
   // A narrower window: 0.4 px per twip, centred down the height.
-  window().resize(400, 600);
+  host.window().resize(400, 600);
   EXPECT_EQ(button->mapTo(&window(), QPoint(0, 0)), QPoint(40, 100 + 80));
   EXPECT_EQ(button->size(), QSize(120, 160));
   EXPECT_EQ(button->font().pixelSize(), 96);

@@ -23,6 +23,8 @@ class MessageBoxAnswerer {
   const QString& text() const { return text_; }
   const QStringList& buttons() const { return buttons_; }
   QMessageBox::Icon icon() const { return icon_; }
+  // The window the box was modal to.
+  const QWidget* parent() const { return parent_; }
 
  private:
   void poll() {
@@ -35,6 +37,7 @@ class MessageBoxAnswerer {
     title_ = box->windowTitle();
     text_ = box->text();
     icon_ = box->icon();
+    parent_ = box->parentWidget();
     QAbstractButton* choice = nullptr;
     for (QAbstractButton* b : box->buttons()) {
       buttons_ << b->text();
@@ -55,6 +58,7 @@ class MessageBoxAnswerer {
   QString title_, text_;
   QStringList buttons_;
   QMessageBox::Icon icon_ = QMessageBox::NoIcon;
+  const QWidget* parent_ = nullptr;
 };
 
 }  // namespace qt_testing

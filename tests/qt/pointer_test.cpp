@@ -122,7 +122,7 @@ TEST_F(PointerTest, AFocusableLabelComesToTheFrontAndIsClickedWhenSpaceComesUp) 
   EXPECT_EQ(widget<QLabel>("Meta")->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(below->nextInFocusChain(), above);
 
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window().window()));
   below->setFocus();
   EXPECT_EQ(below->parentWidget()->childAt(below->geometry().center()), below);
   QTest::keyPress(below, Qt::Key_Space);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRadioButton>
@@ -24,12 +25,21 @@ using ui::qt::CaptionButton;
 
 class ProgramThroughQt : public qt_testing::ExerciseThroughQt {
  protected:
+  // The screen is the page in front, and the one window fills the display.
   void expectFillsTheDisplay(const ui::Screen& screen) {
-    ui::qt::ScreenWindow* window = host.windowOf(screen);
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->isFullScreen());
-    EXPECT_EQ(window->geometry(), QGuiApplication::primaryScreen()->geometry());
+    ui::qt::ScreenPage* page = host.pageOf(screen);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(host.window().shownPage(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->geometry(), host.window().rect());
+    EXPECT_TRUE(host.window().isFullScreen());
+    EXPECT_EQ(host.window().geometry(), QGuiApplication::primaryScreen()->geometry());
+    // One window for the whole run, with the page's looks.
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) shown.push_back(w);
+    EXPECT_EQ(shown, std::vector<QWidget*>{&host.window()});
+    EXPECT_EQ(host.window().windowIcon().cacheKey(), page->windowIcon().cacheKey());
   }
 };
 
@@ -37,22 +47,24 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
   program.Main();
   ASSERT_EQ(current().name(), "FormAvvio");
   expectFillsTheDisplay(current());
-  QPointer<ui::qt::ScreenWindow> titleWindow = host.windowOf(current());
+  EXPECT_FALSE(host.window().windowIcon().isNull());  // the child's face
+  QPointer<ui::qt::ScreenPage> titlePage = host.pageOf(current());
 
   auto* avvio = widget<CaptionButton>("Command1");
   ASSERT_NE(avvio, nullptr);
   EXPECT_EQ(avvio->caption(), "Avvio");
   QTest::mouseClick(avvio, Qt::LeftButton);
 
-  // The title screen closed inside its own click; its window goes once the
+  // The title screen closed inside its own click; its page goes once the
   // click is over.
   ASSERT_EQ(current().name(), "FormMenu");
   expectFillsTheDisplay(current());
-  EXPECT_EQ(host.openWindows(), 1u);
+  EXPECT_EQ(host.window().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  EXPECT_EQ(host.openPages(), 1u);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(titleWindow.isNull());
+  EXPECT_TRUE(titlePage.isNull());
 
-  ui::qt::ScreenWindow* menuWindow = host.windowOf(current());
+  ui::qt::ScreenPage* menuPage = host.pageOf(current());
   for (const auto& voce : quorina::VociMenu()) {
     SCOPED_TRACE(voce.button);
     auto* button = widget<CaptionButton>(voce.button);
@@ -60,7 +72,7 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->caption(), QString::fromUtf8(voce.caption));
     EXPECT_EQ(button->accessibleName(), QString::fromUtf8(voce.caption));
-    EXPECT_TRUE(menuWindow->rect().contains(QRect(button->mapTo(menuWindow, QPoint(0, 0)), button->size())));
+    EXPECT_TRUE(menuPage->rect().contains(QRect(button->mapTo(menuPage, QPoint(0, 0)), button->size())));
     // Wrapped inside the button at a size a child can read.
     EXPECT_GE(button->captionFont().pixelSize(), 10);
   }
@@ -78,16 +90,17 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
     EXPECT_EQ(answer.text(), "Vuoi uscire dal programma?");
     EXPECT_EQ(answer.title(), "Utilizzare i numeri entro il 10");
     EXPECT_EQ(answer.icon(), QMessageBox::Question);
+    EXPECT_EQ(answer.parent(), &host.window());
     EXPECT_EQ(answer.buttons().size(), 2);
     EXPECT_TRUE(answer.buttons().contains(QStringLiteral("Sì")));
   }
   EXPECT_FALSE(program.navigator().ended());
   EXPECT_EQ(&current(), menu);
-  EXPECT_TRUE(menuWindow->isVisible());
+  EXPECT_TRUE(menuPage->isVisible());
   EXPECT_TRUE(wait->isChecked());
   EXPECT_TRUE(program.stato().AttendiBottone);
 
-  QPointer<ui::qt::ScreenWindow> lastWindow = menuWindow;
+  QPointer<ui::qt::ScreenPage> lastPage = menuPage;
   {
     MessageBoxAnswerer answer(QStringLiteral("Sì"));
     QTest::mouseClick(esci, Qt::LeftButton);
@@ -95,9 +108,10 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
   }
   EXPECT_TRUE(program.navigator().ended());
   EXPECT_EQ(program.navigator().current(), nullptr);
-  EXPECT_EQ(host.openWindows(), 0u);
+  EXPECT_EQ(host.openPages(), 0u);
+  EXPECT_FALSE(host.window().isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(lastWindow.isNull());
+  EXPECT_TRUE(lastPage.isNull());
 }
 
 }  // namespace

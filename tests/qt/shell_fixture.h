@@ -69,7 +69,8 @@ class ShellTest : public ::testing::Test {
     return static_cast<TestScreen&>(*navigator.current());
   }
   TestScreen& screen() { return static_cast<TestScreen&>(*navigator.current()); }
-  ui::qt::ScreenWindow& window() { return *host.windowOf(screen()); }
+  // The screen's page in the program's window.
+  ui::qt::ScreenPage& window() { return *host.pageOf(screen()); }
   template <typename Widget>
   Widget* widget(const std::string& name, int index = -1) {
     return qobject_cast<Widget*>(host.widgetOf(screen(), {name, index}));

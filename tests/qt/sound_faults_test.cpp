@@ -1,6 +1,7 @@
 // Sound never stops the program: a missing folder, a broken file or a machine
 // without an audio device (offscreen, as here) all end in silence, and play()
 // returns without throwing, however often and in whatever order it is called.
+// The player itself comes from a module loaded in the background.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/sound_module.h"
 
 namespace {
 
@@ -79,6 +81,17 @@ class SoundFaults : public ::testing::Test {
   QTemporaryDir folder;
   std::unique_ptr<ui::qt::QtPlatform> platform = std::make_unique<ui::qt::QtPlatform>();
 };
+
+// The player lives in a module loaded in the background: it is found, and
+// asking for the player before the load is over simply waits for it.
+TEST(SoundModule, LoadsInTheBackgroundAndGivesAPlayer) {
+  ui::qt::SoundModule module;
+  module.loadInBackground();
+  module.loadInBackground();  // once only
+  EXPECT_NE(module.player(), nullptr);
+  ui::qt::SoundModule unprepared;
+  EXPECT_NE(unprepared.player(), nullptr);
+}
 
 TEST_F(SoundFaults, AMissingFolderOrFileIsSilent) {
   ASSERT_TRUE(folder.isValid());

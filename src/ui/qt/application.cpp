@@ -6,12 +6,15 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "ui/qt/shell_style.h"
+
 namespace ui::qt {
 
 void configureApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Quorina"));
   // Fusion paints buttons and options in the colours the screens give them.
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(new ShellStyle(fusion));
   // Qt's own texts (a text box's context menu) in Italian, when installed.
   auto* translator = new QTranslator(&application);
   if (translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),

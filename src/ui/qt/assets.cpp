@@ -1,6 +1,8 @@
 #include "ui/qt/assets.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
 #include <array>
 
 #include "ui/qt/appearance.h"
@@ -59,6 +61,7 @@ QSvgRenderer* AssetLibrary::renderer(const std::string& name) {
     if (QFile::exists(path)) {
       renderer = std::make_unique<QSvgRenderer>(path);
       if (!renderer->isValid()) renderer.reset();
+      if (renderer) renderer->setObjectName(toQString(name));  // names its drawings in the pixmap cache
     }
     it = renderers_.emplace(name, std::move(renderer)).first;
   }
@@ -66,8 +69,22 @@ QSvgRenderer* AssetLibrary::renderer(const std::string& name) {
 }
 
 QIcon AssetLibrary::icon(const std::string& name) {
-  if (!renderer(name)) return QIcon();
-  return QIcon(assetPath(name));
+  QSvgRenderer* picture = renderer(name);
+  if (!picture) return QIcon();
+  auto it = icons_.find(name);
+  if (it != icons_.end()) return it->second;
+  // Drawn from the parsed picture: an icon made from the file would load
+  // Qt's icon-engine plugins first.
+  QIcon icon;
+  for (const int side : {32, 64}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    picture->render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icons_.emplace(name, icon).first->second;
 }
 
 }  // namespace ui::qt

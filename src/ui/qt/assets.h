@@ -24,11 +24,12 @@ class AssetLibrary {
  public:
   // The parsed picture, shared by every widget showing it; null when missing.
   QSvgRenderer* renderer(const std::string& name);
-  // A window icon; null when the picture is missing.
+  // A window icon drawn from the picture; null when the picture is missing.
   QIcon icon(const std::string& name);
 
  private:
   std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
+  std::map<std::string, QIcon> icons_;
 };
 
 }  // namespace ui::qt

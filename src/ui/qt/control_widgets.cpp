@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -28,6 +29,35 @@ QRect centredPicture(const QSvgRenderer& renderer, const QRect& box, int side) {
   size.scale(side, side, Qt::KeepAspectRatio);
   return QRect(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
                size.width(), size.height());
+}
+
+// Draws a picture into `target`. Rendering an SVG costs far more than copying
+// a pixmap, and a screen repaints all its pictures whenever its colour
+// changes, so each picture is rendered once per size (pictures from the
+// asset library carry their name).
+void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target) {
+  if (target.isEmpty()) return;
+  if (picture.objectName().isEmpty()) {
+    picture.render(&painter, QRectF(target));
+    return;
+  }
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const QString key = QStringLiteral("quorina-picture-%1-%2x%3@%4")
+                          .arg(picture.objectName())
+                          .arg(target.width())
+                          .arg(target.height())
+                          .arg(ratio);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = QPixmap(target.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter render(&pixmap);
+    picture.render(&render, QRectF(QPointF(0, 0), QSizeF(target.size())));
+    render.end();
+    QPixmapCache::insert(key, pixmap);
+  }
+  painter.drawPixmap(target.topLeft(), pixmap);
 }
 
 void drawFocus(QStylePainter& painter, const QWidget& widget, const QRect& rect) {
@@ -117,19 +147,45 @@ QFont CaptionButton::captionFont() {
   return fitted_;
 }
 
+QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
+  // The style draws large bevels afresh at every paint, and a screen repaints
+  // every button whenever its colour changes: buttons of one size, state and
+  // colours share one picture.
+  const qreal ratio = devicePixelRatioF();
+  const QString key = QStringLiteral("quorina-bevel-%1x%2@%3-%4-%5-%6-%7-%8")
+                          .arg(width())
+                          .arg(height())
+                          .arg(ratio)
+                          .arg(static_cast<int>(option.state))
+                          .arg(static_cast<int>(option.features))
+                          .arg(option.palette.color(QPalette::Button).rgba())
+                          .arg(option.palette.color(QPalette::Window).rgba())
+                          .arg(option.palette.color(QPalette::Highlight).rgba());
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  picture = QPixmap(size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+  painter.end();
+  QPixmapCache::insert(key, picture);
+  return picture;
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
   option.text.clear();
   option.icon = QIcon();
-  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  painter.drawPixmap(0, 0, bevel(option));
 
   QPoint shift;
   if (isDown())
     shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-  if (picture_) picture_->render(&painter, QRectF(pictureRect().translated(shift)));
+  if (picture_) drawPicture(painter, *picture_, pictureRect().translated(shift));
   if (!caption_.isEmpty()) {
     painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::ButtonText));
@@ -361,9 +417,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
   if (stretch_) {
-    picture_->render(&painter, QRectF(rect()));
+    drawPicture(painter, *picture_, rect());
   } else {
-    picture_->render(&painter, QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_));
+    drawPicture(painter, *picture_,
+                QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_).toRect());
   }
 }
 

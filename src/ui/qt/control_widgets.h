@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -49,6 +50,7 @@ class CaptionButton : public QPushButton {
 
  private:
   QRect contentRect() const;
+  QPixmap bevel(const QStyleOptionButton& option) const;
   bool hasPictureAbove() const;
   int pictureSideInside() const;
 

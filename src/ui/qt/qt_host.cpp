@@ -2,43 +2,47 @@
 
 namespace ui::qt {
 
-QtHost::~QtHost() {
-  for (auto& [screen, window] : windows_) delete window;
-  for (auto& window : closed_) delete window.data();
-}
+QtHost::QtHost() : window_(std::make_unique<ShellWindow>()) {}
+
+QtHost::QtHost(Dispatch dispatch)
+    : dispatch_(std::move(dispatch)), window_(std::make_unique<ShellWindow>()) {}
+
+QtHost::~QtHost() = default;
 
 void QtHost::opened(Screen& screen) {
-  auto* window = new ScreenWindow(screen, assets_, dispatch_);
-  windows_[&screen] = window;
-  window->present();
+  auto* page = new ScreenPage(screen, assets_, dispatch_, window_->cursorBlink(), window_.get());
+  pages_[&screen] = page;
+  window_->addPage(*page);
+  window_->present();
+  if (onOpened_) onOpened_(screen);
 }
 
 void QtHost::closing(Screen& screen) {
-  auto it = windows_.find(&screen);
-  if (it == windows_.end()) return;
-  ScreenWindow* window = it->second;
-  windows_.erase(it);
-  // The screen often closes inside one of its own window's events (a click
-  // that opens the next screen): cut the window off now, delete it later.
-  window->detach();
-  window->hide();
-  window->deleteLater();
-  std::erase_if(closed_, [](const QPointer<ScreenWindow>& w) { return w.isNull(); });
-  closed_.emplace_back(window);
+  auto it = pages_.find(&screen);
+  if (it == pages_.end()) return;
+  ScreenPage* page = it->second;
+  pages_.erase(it);
+  // The screen often closes inside one of its own page's events (a click
+  // that opens the next screen): cut the page off now, delete it later.
+  page->detach();
+  window_->removePage(*page);
+  page->deleteLater();
+  std::erase_if(closed_, [](const QPointer<ScreenPage>& p) { return p.isNull(); });
+  closed_.emplace_back(page);
 }
 
 void QtHost::refresh(Screen& screen) {
-  if (ScreenWindow* window = windowOf(screen)) window->sync();
+  if (ScreenPage* page = pageOf(screen)) page->sync();
 }
 
-ScreenWindow* QtHost::windowOf(const Screen& screen) const {
-  auto it = windows_.find(&screen);
-  return it == windows_.end() ? nullptr : it->second;
+ScreenPage* QtHost::pageOf(const Screen& screen) const {
+  auto it = pages_.find(&screen);
+  return it == pages_.end() ? nullptr : it->second;
 }
 
 QWidget* QtHost::widgetOf(const Screen& screen, const ControlId& id) const {
-  const ScreenWindow* window = windowOf(screen);
-  return window ? window->widgetFor(id) : nullptr;
+  const ScreenPage* page = pageOf(screen);
+  return page ? page->widgetFor(id) : nullptr;
 }
 
 }  // namespace ui::qt

@@ -1,44 +1,55 @@
 #pragma once
-// The Qt side of the screens: one top-level window per open screen.
+// The Qt side of the screens: one window for the whole run, one page in it
+// per open screen.
 
 #include <QPointer>
-#include <QWidget>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "ui/qt/assets.h"
-#include "ui/qt/screen_window.h"
+#include "ui/qt/screen_page.h"
+#include "ui/qt/shell_window.h"
 #include "ui/screen_host.h"
 
 namespace ui::qt {
 
 class QtHost : public ScreenHost {
  public:
-  QtHost() = default;
-  explicit QtHost(Dispatch dispatch) : dispatch_(std::move(dispatch)) {}
+  QtHost();
+  explicit QtHost(Dispatch dispatch);
   ~QtHost() override;
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;
 
-  // Where the windows send the user's actions (the navigator's dispatch).
+  // Where the pages send the user's actions (the navigator's dispatch).
   void setDispatch(Dispatch dispatch) { dispatch_ = std::move(dispatch); }
+  // Told of every screen whose page has just been shown.
+  void setOnOpened(std::function<void(const Screen&)> onOpened) { onOpened_ = std::move(onOpened); }
 
   void opened(Screen& screen) override;
   void closing(Screen& screen) override;
   void refresh(Screen& screen) override;
 
-  // The window of an open screen, and the widget of one of its controls.
-  ScreenWindow* windowOf(const Screen& screen) const;
+  // The program's window; it is shown with the first screen.
+  ShellWindow& window() { return *window_; }
+  // The page of an open screen, and the widget of one of its controls.
+  ScreenPage* pageOf(const Screen& screen) const;
+  // The same page, under the name the tests have long used for a screen's window.
+  ScreenPage* windowOf(const Screen& screen) const { return pageOf(screen); }
   QWidget* widgetOf(const Screen& screen, const ControlId& id) const;
-  std::size_t openWindows() const { return windows_.size(); }
+  std::size_t openPages() const { return pages_.size(); }
 
  private:
   Dispatch dispatch_;
+  std::function<void(const Screen&)> onOpened_;
   AssetLibrary assets_;
-  std::map<const Screen*, ScreenWindow*> windows_;
-  // Closed windows wait for the event loop to delete them, as a signal of
-  // theirs may still be running; whatever is left goes with the host.
-  std::vector<QPointer<ScreenWindow>> closed_;
+  std::unique_ptr<ShellWindow> window_;
+  std::map<const Screen*, ScreenPage*> pages_;
+  // Closed pages wait for the event loop to delete them, as a signal of
+  // theirs may still be running; the window takes whatever is left with it.
+  std::vector<QPointer<ScreenPage>> closed_;
 };
 
 }  // namespace ui::qt

@@ -2,14 +2,12 @@
 // The outside world through Qt: message boxes, sound, the program's folder
 // and quitting.
 
-#include <QObject>
-#include <map>
-#include <memory>
+#include <QPointer>
+#include <QWidget>
 #include <string>
 
 #include "ui/platform.h"
-
-class QSoundEffect;
+#include "ui/qt/sound_module.h"
 
 namespace ui::qt {
 
@@ -20,17 +18,23 @@ class QtPlatform : public Platform {
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 
-  // A modal box over the active window, with the Italian buttons "OK" or "Sì"
-  // and "No" ("Sì" is the default, Escape answers "No").
+  // The window that message boxes are modal to.
+  void setWindow(QWidget* window) { window_ = window; }
+
+  // A modal box over the program's window (or the active one, when none was
+  // given), with the Italian buttons "OK" or "Sì" and "No" ("Sì" is the
+  // default, Escape answers "No").
   Answer ask(const Message& message) override;
+  // Starts loading the sound player in the background, ahead of the first sound.
+  void prepareSound() { sounds_.loadInBackground(); }
   // Each file is loaded once, on its first play, and never waited for.
   void play(const std::string& path) override;
   std::string programFolder() const override;
   void quit() override;
 
  private:
-  std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;  // null: missing file
-  QSoundEffect* playing_ = nullptr;
+  SoundModule sounds_;
+  QPointer<QWidget> window_;
 };
 
 }  // namespace ui::qt

@@ -1,0 +1,25 @@
+#pragma once
+// Brings a control's widget in step with its row of the table: geometry,
+// font, colours, text, picture, enabled and visible. Only what changed since
+// the last time is given to the widget.
+
+#include <QColor>
+
+#include "ui/qt/control_items.h"
+#include "ui/qt/design_scale.h"
+
+namespace ui::qt {
+
+class AssetLibrary;
+
+struct SyncContext {
+  const DesignScale& scale;
+  QColor background;  // the screen's background colour
+  AssetLibrary& assets;
+  bool layoutChanged = false;      // the scale changed: every geometry and font again
+  bool backgroundChanged = false;  // every colour again
+};
+
+void syncControl(ControlItem& item, const Control& control, const SyncContext& context);
+
+}  // namespace ui::qt

@@ -1,0 +1,288 @@
+#include "ui/qt/screen_page.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <iostream>
+
+#include "ui/qt/appearance.h"
+#include "ui/qt/assets.h"
+#include "ui/qt/control_sync.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/cursor_blink.h"
+#include "ui/qt/label_drag.h"
+#include "ui/qt/menu_bar_view.h"
+#include "ui/qt/text_keys.h"
+#include "ui/qt/title_strip.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Sets a flag for the life of a scope, restoring the old value after it.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = old_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+}  // namespace
+
+ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dispatch,
+                       CursorBlink& cursorBlink, QWidget* window)
+    : QWidget(window), screen_(&screen), assets_(assets), dispatch_(dispatch), cursorBlink_(cursorBlink) {
+  const ScreenProperties& p = screen.properties();
+  setObjectName(toQString(p.name));
+  // The page paints the screen's colour itself: a palette change would
+  // travel to every widget of the page and have it painted twice.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  if (p.border != BorderStyle::None) titleStrip_ = new TitleStrip(this);
+  if (!screen.menuBar().empty()) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    // The desktop's menu colours, not the screen's: every role set explicitly,
+    // so that none is inherited from the page.
+    QPalette desktop = QApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    menuBar_->setPalette(desktop);
+    menuView_ = std::make_unique<MenuBarView>(
+        *menuBar_, screen.menuBar(), [this](const std::string& name) { send(Event::menuCommand(name)); });
+  }
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName(QStringLiteral("canvas"));
+  textKeys_ = new TextKeys([this](const Event& event) { return send(event); }, this);
+  drag_ = std::make_unique<LabelDrag>(
+      *canvas_, items_,
+      [this](const ControlId& dragged, const ControlId& on) { send(Event::drop(dragged, on)); });
+  // Lay out for the final size at once, so that nothing is fitted twice.
+  if (window) setGeometry(window->rect());
+  relayout();
+  sync();
+}
+
+ScreenPage::~ScreenPage() = default;
+
+void ScreenPage::detach() {
+  screen_ = nullptr;
+  drag_->cancel();
+}
+
+QWidget* ScreenPage::widgetFor(const ControlId& id) const {
+  const ControlItem* item = items_.find(id);
+  return item ? item->widget : nullptr;
+}
+
+QLabel* ScreenPage::dragGhost() const { return drag_->ghost(); }
+
+// --- building
+
+void ScreenPage::buildItems() {
+  const auto& controls = screen_->controls();
+  const std::size_t first = items_.size();
+  if (first >= controls.size()) return;
+  for (std::size_t i = first; i < controls.size(); ++i) {
+    ControlItem& item = items_.add();
+    item.id = controls[i].id;
+    item.kind = controls[i].kind;
+    item.widget = createWidget(item, controls[i]);
+  }
+  // Controls inside a frame live in the frame's widget, placed relative to it.
+  for (std::size_t i = first; i < controls.size(); ++i) {
+    if (controls[i].parent.empty()) continue;
+    const ControlItem* holder = items_.find(ControlId{controls[i].parent, -1});
+    if (!holder || holder->kind != Kind::Frame) continue;
+    items_[i].widget->setParent(holder->widget);
+    items_[i].inFrame = true;
+  }
+  restack();
+}
+
+QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& control) {
+  const ControlId id = item.id;
+  QWidget* widget = nullptr;
+  switch (item.kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+      ControlLabel* label = item.kind == Kind::Label ? new ControlLabel(canvas_) : new PictureWidget(canvas_);
+      // Set before the tab order is laid down.
+      label->setFocusable(control.focusable);
+      connect(label, &ControlLabel::clicked, label, [this, id] { send(Event::click(id)); });
+      connect(label, &ControlLabel::mouseDown, label,
+              [this, id](int code) { send(Event::mouseDown(id, code)); });
+      connect(label, &ControlLabel::dragStarted, label, [this, id](QPoint at) {
+        if (screen_) drag_->start(id, at);
+      });
+      connect(label, &ControlLabel::dragMoved, label, [this](QPoint at) { drag_->move(at); });
+      connect(label, &ControlLabel::dragEnded, label, [this, id](QPoint at) { drag_->end(id, at); });
+      widget = label;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new CaptionButton(canvas_);
+      // Space on a button that answers presses counts as a left press.
+      connect(button, &QPushButton::clicked, button, [this, id, button] {
+        send(button->mouseDownOnly() ? Event::mouseDown(id, kLeftButton) : Event::click(id));
+      });
+      connect(button, &CaptionButton::mouseDown, button,
+              [this, id](int code) { send(Event::mouseDown(id, code)); });
+      widget = button;
+      break;
+    }
+    case Kind::TextBox: {
+      auto* edit = new QLineEdit(canvas_);
+      textKeys_->watch(*edit, id);
+      cursorBlink_.watch(*edit);
+      connect(edit, &QLineEdit::textChanged, edit, [this, id](const QString& text) {
+        if (!syncing_) send(Event::change(id, text.toStdString()));
+      });
+      widget = edit;
+      break;
+    }
+    case Kind::Option: {
+      auto* option = new OptionButton(canvas_);
+      connect(option, &QRadioButton::clicked, option, [this, id] { send(Event::click(id)); });
+      widget = option;
+      break;
+    }
+    case Kind::Frame:
+      widget = new FrameBox(canvas_);
+      break;
+    case Kind::Shape:
+      widget = new ShapeWidget(canvas_);
+      break;
+    case Kind::Line:
+      widget = new LineWidget(canvas_);
+      break;
+  }
+  widget->setObjectName(objectNameFor(id));
+  return widget;
+}
+
+void ScreenPage::restack() {
+  // Labels, shapes, lines and pictures lie under the other controls; within
+  // each layer a later row lies above an earlier one.
+  const auto& controls = screen_->controls();
+  for (const bool lower : {true, false})
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (controls[i].lightweight() == lower) items_[i].widget->raise();
+  if (QLabel* ghost = drag_->ghost()) ghost->raise();
+
+  QWidget* previous = nullptr;
+  for (auto& item : items_) {
+    if (item.widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, item.widget);
+    previous = item.widget;
+  }
+}
+
+void ScreenPage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), toQColor(background_));
+}
+
+// --- layout
+
+void ScreenPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void ScreenPage::relayout() {
+  if (titleStrip_) titleStrip_->fitToPage(height());
+  int top = 0;
+  for (QWidget* band : {static_cast<QWidget*>(titleStrip_), static_cast<QWidget*>(menuBar_)}) {
+    if (!band) continue;
+    const int height = band->sizeHint().height();
+    band->setGeometry(0, top, width(), height);
+    top += height;
+  }
+  const QRect client(0, top, width(), std::max(0, height() - top));
+  canvas_->setGeometry(client);
+  if (!screen_) return;
+  const ScreenProperties& p = screen_->properties();
+  const DesignScale scale = DesignScale::fit(QRect(QPoint(0, 0), client.size()), p.width, p.height);
+  if (scale == scale_) return;
+  scale_ = scale;
+  FlagScope guard(syncing_);
+  SyncContext context{scale_, toQColor(background_), assets_};
+  context.layoutChanged = true;
+  const auto& controls = screen_->controls();
+  for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
+}
+
+// --- syncing
+
+void ScreenPage::sync() {
+  if (!screen_) return;
+  FlagScope guard(syncing_);
+  buildItems();
+  const bool firstTime = !synced_;
+  const bool backgroundChanged = firstTime || screen_->properties().background != background_;
+  syncPage(firstTime, backgroundChanged);
+  synced_ = true;
+  SyncContext context{scale_, toQColor(background_), assets_};
+  context.backgroundChanged = backgroundChanged;
+  const auto& controls = screen_->controls();
+  for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
+  if (menuView_) menuView_->sync(screen_->menuBar());
+  syncFocus();
+}
+
+void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
+  const ScreenProperties& p = screen_->properties();
+  if (backgroundChanged) {
+    background_ = p.background;
+    update(canvas_->geometry());  // the bands above keep the desktop's colours
+  }
+  bool looksChanged = false;
+  if (const QString title = toQString(p.title); firstTime || title != title_) {
+    title_ = title;
+    if (titleStrip_) titleStrip_->setTitle(title_);
+    looksChanged = true;
+  }
+  if (firstTime || p.icon != iconName_) {
+    iconName_ = p.icon;
+    icon_ = assets_.icon(iconName_);  // no picture: the toolkit's default icon
+    looksChanged = true;
+  }
+  if (looksChanged && !firstTime) emit windowLooksChanged();
+}
+
+void ScreenPage::syncFocus() {
+  if (screen_->focusRequests() == focusRequests_) return;
+  focusRequests_ = screen_->focusRequests();
+  const ControlItem* item = items_.find(screen_->focus());
+  if (item && item->widget->isVisibleTo(this) && item->widget->isEnabled() &&
+      item->widget->focusPolicy() != Qt::NoFocus)
+    item->widget->setFocus(Qt::OtherFocusReason);
+}
+
+// --- events
+
+std::optional<char16_t> ScreenPage::send(const Event& event) {
+  if (!screen_ || !dispatch_) return std::nullopt;
+  char16_t result = 0;
+  try {
+    result = dispatch_(*screen_, event);
+  } catch (const std::exception& error) {
+    std::cerr << "quorina: " << objectName().toStdString() << ": " << error.what() << std::endl;
+  } catch (...) {
+    std::cerr << "quorina: " << objectName().toStdString() << ": unknown error" << std::endl;
+  }
+  // Also after a failed handler, or an event the navigator turned away.
+  if (!screen_) return std::nullopt;
+  sync();
+  return result;
+}
+
+}  // namespace ui::qt

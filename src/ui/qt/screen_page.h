@@ -1,0 +1,97 @@
+#pragma once
+// The page of one open screen inside the program's window: its title strip
+// (on screens with a window frame), its menu bar and the canvas where a widget
+// stands for every row of the control table. It keeps the widgets in step with
+// the model and hands the user's actions back as events.
+
+#include <QIcon>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/qt/control_items.h"
+#include "ui/qt/design_scale.h"
+#include "ui/screen.h"
+
+class QMenuBar;
+
+namespace ui::qt {
+
+class AssetLibrary;
+class CursorBlink;
+class LabelDrag;
+class MenuBarView;
+class TextKeys;
+class TitleStrip;
+
+// Runs one event on a screen and returns the character a key press lets in.
+using Dispatch = std::function<char16_t(Screen&, const Event&)>;
+
+class ScreenPage : public QWidget {
+  Q_OBJECT
+ public:
+  ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dispatch, CursorBlink& cursorBlink,
+             QWidget* window);
+  ~ScreenPage() override;
+
+  // Brings every widget up to date with the model.
+  void sync();
+  // The screen is being destroyed: from now on no event reaches it.
+  void detach();
+
+  Screen* screen() const { return screen_; }
+  QWidget* widgetFor(const ControlId& id) const;
+  // The area below the title strip and the menu bar, where the design is drawn.
+  QWidget* canvas() const { return canvas_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+  // The screen's title on screens with a window frame; null on the others.
+  TitleStrip* titleStrip() const { return titleStrip_; }
+  const DesignScale& scale() const { return scale_; }
+  // The translucent picture that follows the pointer while a label is dragged.
+  QLabel* dragGhost() const;
+
+  // What the window shows while this page is in front.
+  const QString& windowTitle() const { return title_; }
+  const QIcon& windowIcon() const { return icon_; }
+
+ signals:
+  // The window title or icon changed.
+  void windowLooksChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildItems();
+  QWidget* createWidget(const ControlItem& item, const Control& control);
+  void restack();
+  void relayout();
+  void syncPage(bool firstTime, bool backgroundChanged);
+  void syncFocus();
+  std::optional<char16_t> send(const Event& event);
+
+  Screen* screen_;
+  AssetLibrary& assets_;
+  const Dispatch& dispatch_;
+  CursorBlink& cursorBlink_;
+  TitleStrip* titleStrip_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* canvas_ = nullptr;
+  std::unique_ptr<MenuBarView> menuView_;
+  TextKeys* textKeys_ = nullptr;
+  ControlItems items_;
+  std::unique_ptr<LabelDrag> drag_;
+  DesignScale scale_;
+  Color background_ = 0;
+  QString title_;
+  std::string iconName_;
+  QIcon icon_;
+  unsigned focusRequests_ = 0;
+  bool synced_ = false;
+  bool syncing_ = false;  // the widgets are being set from the model
+};
+
+}  // namespace ui::qt

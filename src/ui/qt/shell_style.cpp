@@ -1,0 +1,48 @@
+#include "ui/qt/shell_style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace ui::qt {
+
+namespace {
+
+// A double chevron pointing along the bar, drawn at the size asked for.
+QIcon overflowIcon(bool horizontal, const QColor& color) {
+  constexpr int kSide = 16;
+  QPixmap pixmap(kSide, kSide);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  if (!horizontal) {
+    painter.translate(kSide, 0);
+    painter.rotate(90);
+  }
+  for (const double x : {4.0, 9.0}) {
+    QPainterPath chevron;
+    chevron.moveTo(x, 4);
+    chevron.lineTo(x + 3.5, 8);
+    chevron.lineTo(x, 12);
+    painter.drawPath(chevron);
+  }
+  painter.end();
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+ShellStyle::ShellStyle(QStyle* base) : QProxyStyle(base) {}
+
+QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+    const QPalette palette = option ? option->palette : widget ? widget->palette() : standardPalette();
+    return overflowIcon(icon == SP_ToolBarHorizontalExtensionButton, palette.color(QPalette::ButtonText));
+  }
+  return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+}  // namespace ui::qt

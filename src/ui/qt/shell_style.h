@@ -1,0 +1,20 @@
+#pragma once
+// The program's style: Fusion, which paints buttons and options in the colours
+// the screens give them, with a menu-bar overflow icon of its own. Fusion's
+// icon is a picture file whose loading probes every image-format plugin, and
+// every menu bar asks for it when it is built.
+
+#include <QProxyStyle>
+
+namespace ui::qt {
+
+class ShellStyle : public QProxyStyle {
+  Q_OBJECT
+ public:
+  explicit ShellStyle(QStyle* base);
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace ui::qt

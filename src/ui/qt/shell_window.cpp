@@ -1,0 +1,75 @@
+#include "ui/qt/shell_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/qt/screen_page.h"
+
+namespace ui::qt {
+
+ShellWindow::ShellWindow() {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setObjectName(QStringLiteral("Quorina"));
+  // Pages are laid out for the final size from the start, so nothing is fitted twice.
+  if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
+}
+
+void ShellWindow::present() {
+  if (isVisible()) return;
+  // Plain X servers without a window manager ignore the full-screen state
+  // alone, so the geometry is the display's first.
+  if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
+  showFullScreen();
+  activateWindow();
+}
+
+void ShellWindow::addPage(ScreenPage& page) {
+  pages_.emplace_back(&page);
+  connect(&page, &ScreenPage::windowLooksChanged, this, [this, p = &page] {
+    if (shownPage() == p) followLooks(*p);
+  });
+  bringToFront(page);
+}
+
+void ShellWindow::removePage(ScreenPage& page) {
+  const bool wasShown = shownPage() == &page;
+  std::erase_if(pages_, [&page](const QPointer<ScreenPage>& p) { return p.isNull() || p == &page; });
+  page.hide();
+  disconnect(&page, nullptr, this, nullptr);
+  if (wasShown && !pages_.empty()) bringToFront(*pages_.back());
+}
+
+ScreenPage* ShellWindow::shownPage() const { return pages_.empty() ? nullptr : pages_.back().data(); }
+
+void ShellWindow::bringToFront(ScreenPage& page) {
+  page.setGeometry(rect());
+  page.raise();
+  page.show();
+  // One page at a time: those behind are not painted.
+  for (const auto& other : pages_)
+    if (other && other != &page) other->hide();
+  followLooks(page);
+}
+
+void ShellWindow::followLooks(const ScreenPage& page) {
+  if (windowTitle() != page.windowTitle()) setWindowTitle(page.windowTitle());
+  if (windowIcon().cacheKey() != page.windowIcon().cacheKey()) setWindowIcon(page.windowIcon());
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (const auto& page : pages_)
+    if (page) page->setGeometry(rect());
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event) {
+  // Screens close through the program only; a window manager's close is ignored.
+  if (event->spontaneous())
+    event->ignore();
+  else
+    QWidget::closeEvent(event);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,45 @@
+#pragma once
+// The program's one window, from the first screen to the end of the run. It
+// fills the display without a frame, and each open screen is a page inside
+// it: the page shown last is in front and gives the window its title and
+// icon. Changing screens never maps a new window nor allocates a new
+// full-screen backing store.
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "ui/qt/cursor_blink.h"
+
+namespace ui::qt {
+
+class ScreenPage;
+
+class ShellWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ShellWindow();
+
+  // Shows the window over the whole display, once; later calls do nothing.
+  void present();
+  // A new page comes to the front.
+  void addPage(ScreenPage& page);
+  // A page leaves; if it was in front, the page opened before it comes back.
+  void removePage(ScreenPage& page);
+  ScreenPage* shownPage() const;
+
+  CursorBlink& cursorBlink() { return cursorBlink_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void bringToFront(ScreenPage& page);
+  void followLooks(const ScreenPage& page);
+
+  std::vector<QPointer<ScreenPage>> pages_;  // in the order they were opened
+  CursorBlink cursorBlink_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,61 @@
+#include "ui/qt/title_strip.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPainter>
+#include <algorithm>
+
+namespace ui::qt {
+
+namespace {
+
+constexpr double kTitleScale = 1.25;  // a little larger than the menu bar's text
+constexpr int kLinesPerPage = 36;     // the text's height against the page's
+
+}  // namespace
+
+TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("titleStrip"));
+  // The desktop's colours for an active title, whatever the screen's colour.
+  QPalette desktop = QApplication::palette();
+  desktop.setResolveMask(~QPalette::ResolveMask(0));
+  setPalette(desktop);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  smallest_ = static_cast<int>(QFontInfo(bold).pixelSize() * kTitleScale);
+  bold.setPixelSize(smallest_);
+  setFont(bold);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TitleStrip::fitToPage(int pageHeight) {
+  const int pixels = std::max(smallest_, pageHeight / kLinesPerPage);
+  if (font().pixelSize() == pixels) return;
+  QFont sized = font();
+  sized.setPixelSize(pixels);
+  setFont(sized);
+}
+
+void TitleStrip::setTitle(const QString& title) {
+  if (title == title_) return;
+  title_ = title;
+  setAccessibleName(title);
+  update();
+}
+
+QSize TitleStrip::sizeHint() const {
+  const int height = fontMetrics().height();
+  return {fontMetrics().horizontalAdvance(title_) + 2 * height, height * 3 / 2};
+}
+
+void TitleStrip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+  painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+  const int margin = fontMetrics().height() / 2;
+  const QRect text = rect().adjusted(margin, 0, -margin, 0);
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   fontMetrics().elidedText(title_, Qt::ElideRight, text.width()));
+}
+
+}  // namespace ui::qt
