@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/programma.h"
+#include "app/uscita.h"
 #include "frame/cornice.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_platform.h"
@@ -16,6 +17,11 @@ void PreparaSuoni(ui::qt::QtHost& host, ui::qt::QtPlatform& platform) {
   });
 }
 
+void ChiediPrimaDiChiudere(ui::qt::QtHost& host, Programma& program) {
+  QObject::connect(&host.window(), &ui::qt::ShellWindow::closeRequested, &host.window(),
+                   [&program] { UsciDalProgramma(program.contesto()); });
+}
+
 int EseguiSuQt() {
   ui::ClockRandom random;
   ui::qt::QtPlatform platform;
@@ -26,6 +32,7 @@ int EseguiSuQt() {
   host.setDispatch([&program](ui::Screen& screen, const ui::Event& event) {
     return program.navigator().dispatch(screen, event);
   });
+  ChiediPrimaDiChiudere(host, program);
   program.Main();
   return QApplication::exec();
 }

@@ -24,6 +24,9 @@ ScreenProperties proprieta(const Cornice& c) {
 Control faccia(const std::string& nome, const std::string& picture, Punto at, bool visible) {
   Control c = pictureButton({nome}, "", picture, {at.left, at.top, 855, 750}, arial(8.25));
   c.visible = visible;
+  // A face only shows the verdict: a click on it must not take the keyboard
+  // away from the answer box.
+  c.decorative = true;
   return c;
 }
 

@@ -72,6 +72,7 @@ struct Control {
   bool draggable = false;      // labels that a child can drag onto another control
   bool focusable = false;      // labels that take the keyboard focus and answer Space with a click
   bool mouseDownOnly = false;  // buttons answering mouse-button presses, not clicks
+  bool decorative = false;     // buttons that only show a sign: no focus, no Tab stop
 
   // Whether the shell paints it in the lower layer (under buttons, boxes and options).
   bool lightweight() const {

@@ -3,6 +3,8 @@
 // to come up, notes what it says and clicks the button with the given text.
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -23,6 +25,9 @@ class MessageBoxAnswerer {
   const QString& text() const { return text_; }
   const QStringList& buttons() const { return buttons_; }
   QMessageBox::Icon icon() const { return icon_; }
+  // The box's text size, and whether the box was wide enough for its title.
+  int textPixels() const { return textPixels_; }
+  bool titleFits() const { return titleFits_; }
   // The window the box was modal to.
   const QWidget* parent() const { return parent_; }
 
@@ -37,6 +42,8 @@ class MessageBoxAnswerer {
     title_ = box->windowTitle();
     text_ = box->text();
     icon_ = box->icon();
+    textPixels_ = QFontInfo(box->font()).pixelSize();
+    titleFits_ = box->width() >= QFontMetrics(box->font()).horizontalAdvance(title_);
     parent_ = box->parentWidget();
     QAbstractButton* choice = nullptr;
     for (QAbstractButton* b : box->buttons()) {
@@ -58,6 +65,8 @@ class MessageBoxAnswerer {
   QString title_, text_;
   QStringList buttons_;
   QMessageBox::Icon icon_ = QMessageBox::NoIcon;
+  int textPixels_ = 0;
+  bool titleFits_ = false;
   const QWidget* parent_ = nullptr;
 };
 

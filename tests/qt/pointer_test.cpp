@@ -132,9 +132,14 @@ TEST_F(PointerTest, AFocusableLabelComesToTheFrontAndIsClickedWhenSpaceComesUp) 
   EXPECT_EQ(screen().events[0].type, ui::EventType::Click);
   EXPECT_EQ(screen().events[0].control, (ui::ControlId{"Tasto", 0}));
 
+  // Enter does what Space does; a label that takes no focus answers neither.
   screen().events.clear();
   QTest::keyClick(below, Qt::Key_Return);
+  ASSERT_EQ(screen().events.size(), 1u);
+  EXPECT_EQ(screen().events[0].control, (ui::ControlId{"Tasto", 0}));
+  screen().events.clear();
   QTest::keyClick(widget<QLabel>("Meta"), Qt::Key_Space);
+  QTest::keyClick(widget<QLabel>("Meta"), Qt::Key_Return);
   EXPECT_TRUE(screen().events.empty());
 }
 

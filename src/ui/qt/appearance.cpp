@@ -1,6 +1,8 @@
 #include "ui/qt/appearance.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace ui::qt {
 
@@ -22,6 +24,29 @@ QColor systemColor(SystemColor color) {
 
 QColor colorOr(const std::optional<Color>& color, SystemColor fallback) {
   return color ? toQColor(*color) : systemColor(fallback);
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color) {
+  const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+constexpr double kReadableContrast = 3.0;
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor outlineFor(const QColor& text, const QColor& background) {
+  if (contrastRatio(text, background) >= kReadableContrast) return QColor();
+  const QColor white(Qt::white), black(Qt::black);
+  return contrastRatio(text, white) >= contrastRatio(text, black) ? white : black;
 }
 
 void setActiveColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {

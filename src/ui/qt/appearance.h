@@ -21,6 +21,13 @@ QColor systemColor(SystemColor color);
 // A model colour, or the desktop's colour for `fallback` when the model leaves it empty.
 QColor colorOr(const std::optional<Color>& color, SystemColor fallback);
 
+// How far apart two colours are for the eye: from 1 (the same) to 21 (black
+// on white), as the accessibility guidelines measure it.
+double contrastRatio(const QColor& a, const QColor& b);
+// The thin light (or dark) outline that keeps text readable on a background
+// it hardly stands out from (below 3:1); an invalid colour where none is needed.
+QColor outlineFor(const QColor& text, const QColor& background);
+
 // Sets a colour for the active and inactive states; disabled widgets keep the
 // style's greyed look.
 void setActiveColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);

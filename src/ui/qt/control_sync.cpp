@@ -86,7 +86,10 @@ void applyColors(ControlItem& item, const Control& c, const QColor& screen) {
       item.widget->setPalette(palette);
       break;
     case Kind::TextBox:
-      if (c.foreColor) setActiveColor(palette, QPalette::Text, text);
+      // Dark also while the box is disabled: the child's answer stays readable
+      // while the screen waits for "avanti".
+      setEveryColor(palette, QPalette::Text,
+                    c.foreColor ? text : QApplication::palette().color(QPalette::Active, QPalette::Text));
       if (c.backColor) setEveryColor(palette, QPalette::Base, toQColor(*c.backColor));
       item.widget->setPalette(palette);
       break;
@@ -178,6 +181,17 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
     widget->setAccessibleName(accessibleNameFor(c));
 }
 
+// Labels and option captions get an outline where their text would hardly
+// stand out from what lies behind it.
+void applyOutline(ControlItem& item, const Control& c, const QColor& screen) {
+  const QColor text = colorOr(c.foreColor, SystemColor::WindowText);
+  const QColor behind = c.backColor ? toQColor(*c.backColor) : screen;
+  if (auto* option = qobject_cast<OptionButton*>(item.widget))
+    option->setOutline(outlineFor(text, behind));
+  else if (auto* label = qobject_cast<ControlLabel*>(item.widget); label && item.kind == Kind::Label)
+    label->setOutline(outlineFor(text, behind));
+}
+
 // Whether the control fills its background with the screen's colour, so that
 // a new colour must reach it.
 bool showsScreenColor(const Control& c) {
@@ -198,6 +212,7 @@ void syncControl(ControlItem& item, const Control& c, const SyncContext& context
     widget->setFont(toQFont(c.font, context.scale.fontPixels(c.font.points)));
   if (fresh || (context.backgroundChanged && showsScreenColor(c)) || !sameColors(old, c))
     applyColors(item, c, context.background);
+  if (fresh || context.backgroundChanged || !sameColors(old, c)) applyOutline(item, c, context.background);
   applyText(item, c);
   applyLook(item, c, context.assets);
 

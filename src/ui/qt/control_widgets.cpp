@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -60,11 +59,48 @@ void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target) 
   painter.drawPixmap(target.topLeft(), pixmap);
 }
 
-void drawFocus(QStylePainter& painter, const QWidget& widget, const QRect& rect) {
-  QStyleOptionFocusRect focus;
-  focus.initFrom(&widget);
-  focus.rect = rect;
-  painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+// The keyboard focus: a broad white frame with black dashes on it, which
+// shows on any colour and is seen from afar, from the first moment on.
+void drawFocusMark(QPainter& painter, const QRect& area, int broad) {
+  const int inset = broad / 2;
+  const QRect mark = area.adjusted(inset, inset, -inset - 1, -inset - 1);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, broad, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(mark);
+  painter.setPen(QPen(Qt::black, std::max(1, broad / 3), Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawRect(mark);
+  painter.restore();
+}
+
+// Text with a thin outline round every stroke, for text on a background it
+// hardly stands out from.
+void drawOutlinedText(QPainter& painter, const QRect& area, int flags, const QString& text,
+                      const QColor& color, const QColor& outline) {
+  const int thickness = std::max(1, painter.font().pixelSize() / 18);
+  painter.setPen(outline);
+  for (int dx = -thickness; dx <= thickness; dx += thickness)
+    for (int dy = -thickness; dy <= thickness; dy += thickness)
+      if (dx != 0 || dy != 0) painter.drawText(area.translated(dx, dy), flags, text);
+  painter.setPen(color);
+  painter.drawText(area, flags, text);
+}
+
+bool isEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
+// Enter on a focused control does what Space does, as on the desktops our
+// users come from; `handle` is the base class's handler.
+template <typename Handler>
+void enterAsSpace(QKeyEvent* event, Handler handle) {
+  if (!isEnter(*event)) {
+    handle(event);
+    return;
+  }
+  QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers() & ~Qt::KeypadModifier, QStringLiteral(" "),
+                  event->isAutoRepeat());
+  handle(&space);
+  event->setAccepted(space.isAccepted());
 }
 
 }  // namespace
@@ -191,7 +227,8 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(captionRect().translated(shift), Qt::AlignCenter | kWrapFlags, caption_);
   }
-  if (hasFocus()) drawFocus(painter, *this, rect().adjusted(2, 2, -2, -2));
+  if (hasFocus())
+    drawFocusMark(painter, rect().adjusted(2, 2, -2, -2), std::max(3, std::min(width(), height()) / 14));
 }
 
 void CaptionButton::mousePressEvent(QMouseEvent* event) {
@@ -216,6 +253,14 @@ void CaptionButton::mouseReleaseEvent(QMouseEvent* event) {
   }
   event->accept();
   setDown(false);
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+  enterAsSpace(event, [this](QKeyEvent* key) { QPushButton::keyPressEvent(key); });
+}
+
+void CaptionButton::keyReleaseEvent(QKeyEvent* event) {
+  enterAsSpace(event, [this](QKeyEvent* key) { QPushButton::keyReleaseEvent(key); });
 }
 
 void CaptionButton::resizeEvent(QResizeEvent* event) {
@@ -267,14 +312,35 @@ void OptionButton::paintEvent(QPaintEvent*) {
     fontDirty_ = false;
   }
   painter.setFont(fitted_);
-  painter.setPen(palette().color(QPalette::WindowText));
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | kWrapFlags;
-  painter.drawText(textRect(), flags, caption_);
-  if (hasFocus() && !caption_.isEmpty())
-    drawFocus(painter, *this, painter.boundingRect(textRect(), flags, caption_).adjusted(-1, 0, 1, 0));
+  if (outline_.isValid()) {
+    drawOutlinedText(painter, textRect(), flags, caption_, palette().color(QPalette::WindowText), outline_);
+  } else {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect(), flags, caption_);
+  }
+  if (hasFocus()) {
+    const int broad = std::max(2, fitted_.pixelSize() / 8);
+    const QRect text = caption_.isEmpty() ? textRect() : painter.boundingRect(textRect(), flags, caption_);
+    drawFocusMark(painter, text.adjusted(-broad, -broad / 2, broad, broad / 2) & rect(), broad);
+  }
+}
+
+void OptionButton::setOutline(const QColor& color) {
+  if (color == outline_) return;
+  outline_ = color;
+  update();
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+  enterAsSpace(event, [this](QKeyEvent* key) { QRadioButton::keyPressEvent(key); });
+}
+
+void OptionButton::keyReleaseEvent(QKeyEvent* event) {
+  enterAsSpace(event, [this](QKeyEvent* key) { QRadioButton::keyReleaseEvent(key); });
+}
 
 void OptionButton::resizeEvent(QResizeEvent* event) {
   fontDirty_ = true;
@@ -348,7 +414,7 @@ void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ControlLabel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Space || focusPolicy() == Qt::NoFocus) {
+  if ((event->key() != Qt::Key_Space && !isEnter(*event)) || focusPolicy() == Qt::NoFocus) {
     QLabel::keyPressEvent(event);
     return;
   }
@@ -356,9 +422,9 @@ void ControlLabel::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) spaceDown_ = true;
 }
 
-// Like a button, a label is clicked when Space comes up.
+// Like a button, a label is clicked when Space (or Enter) comes up where it went down.
 void ControlLabel::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Space || focusPolicy() == Qt::NoFocus) {
+  if ((event->key() != Qt::Key_Space && !isEnter(*event)) || focusPolicy() == Qt::NoFocus) {
     QLabel::keyReleaseEvent(event);
     return;
   }
@@ -382,20 +448,25 @@ void ControlLabel::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
+void ControlLabel::setOutline(const QColor& color) {
+  if (color == outline_) return;
+  outline_ = color;
+  update();
+}
+
 void ControlLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  if (!outline_.isValid() || text().isEmpty()) {
+    QLabel::paintEvent(event);
+  } else {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    drawOutlinedText(painter, area, flags, text(), palette().color(QPalette::WindowText), outline_);
+  }
   if (!hasFocus()) return;
-  // A broad white frame with black dashes on it shows on any colour, and
-  // grows with the label so that a child sees it from afar.
   QPainter painter(this);
-  const int side = std::min(width(), height());
-  const int broad = std::max(3, side / 10);
-  const int inset = broad / 2 + 1;
-  const QRect mark = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
-  painter.setPen(QPen(Qt::white, broad, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(mark);
-  painter.setPen(QPen(Qt::black, std::max(1, broad / 3), Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
-  painter.drawRect(mark);
+  drawFocusMark(painter, rect().adjusted(1, 1, -1, -1), std::max(3, std::min(width(), height()) / 10));
 }
 
 // --- PictureWidget

@@ -1,7 +1,8 @@
 #pragma once
 // The widgets that draw the kinds of control Qt has no exact match for:
 // buttons and options whose captions wrap, labels and pictures that click,
-// press and drag, and filled shapes and lines.
+// press and drag, and filled shapes and lines. Every control that takes the
+// keyboard answers Enter as Space and shows a broad focus mark.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +46,8 @@ class CaptionButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -71,10 +74,15 @@ class OptionButton : public QRadioButton {
   explicit OptionButton(QWidget* parent);
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // A thin outline round the caption's strokes; none when invalid.
+  void setOutline(const QColor& color);
+  const QColor& outline() const { return outline_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -83,6 +91,7 @@ class OptionButton : public QRadioButton {
   QRect textRect() const;
 
   QString caption_;
+  QColor outline_;
   bool fontDirty_ = true;
   QFont fitted_;
 };
@@ -107,6 +116,9 @@ class ControlLabel : public QLabel {
   void setDraggable(bool on) { draggable_ = on; }
   void setMouseDownOnly(bool on) { mouseDownOnly_ = on; }
   void setFocusable(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
+  // A thin outline round the text's strokes; none when invalid.
+  void setOutline(const QColor& color);
+  const QColor& outline() const { return outline_; }
 
  signals:
   void clicked();
@@ -126,6 +138,7 @@ class ControlLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QColor outline_;
   bool draggable_ = false;
   bool mouseDownOnly_ = false;
   bool pressed_ = false;

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "ui/qt/appearance.h"
+#include "ui/qt/display_font.h"
 
 namespace ui::qt {
 
@@ -47,6 +48,14 @@ void MenuBarView::syncItems(const std::vector<MenuItem>& items) {
     if (action->isCheckable() != item.checked) action->setCheckable(item.checked);
     if (action->isChecked() != item.checked) action->setChecked(item.checked);
   }
+}
+
+void MenuBarView::fitToPage(int pageHeight) {
+  const QFont sized = displayFont(pageHeight, kMenuText);
+  if (bar_.font() == sized) return;
+  bar_.setFont(sized);
+  // The lists are windows of their own, which take no font from the bar.
+  for (QMenu* list : bar_.findChildren<QMenu*>()) list->setFont(sized);
 }
 
 QAction* MenuBarView::action(const std::string& name) const {

@@ -20,6 +20,8 @@ class MenuBarView {
   // Captions, check marks, enabled and visible states from the model.
   void sync(const std::vector<MenuItem>& items);
   QAction* action(const std::string& name) const;
+  // Sizes the bar's text and its lists' for a page of this height.
+  void fitToPage(int pageHeight);
 
  private:
   void build(QWidget& container, const std::vector<MenuItem>& items);

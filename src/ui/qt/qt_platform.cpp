@@ -1,10 +1,13 @@
 #include "ui/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/qt/appearance.h"
+#include "ui/qt/display_font.h"
 
 namespace ui::qt {
 
@@ -17,6 +20,15 @@ Answer QtPlatform::ask(const Message& message) {
   QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::NoButton,
                   window_ ? window_.data() : QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  // As large as the screens' text, and wide enough for the whole title.
+  const QWidget* over = box.parentWidget();
+  const QFont font = displayFont(over ? over->height() : 0, kMessageText);
+  box.setFont(font);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 4 * font.pixelSize();
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   QPushButton* yes = nullptr;
   if (message.buttons == MessageButtons::YesNo) {
     yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);

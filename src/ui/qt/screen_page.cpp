@@ -1,20 +1,24 @@
 #include "ui/qt/screen_page.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <iostream>
 
 #include "ui/qt/appearance.h"
 #include "ui/qt/assets.h"
+#include "ui/qt/commands_popup.h"
 #include "ui/qt/control_sync.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/cursor_blink.h"
 #include "ui/qt/label_drag.h"
 #include "ui/qt/menu_bar_view.h"
+#include "ui/qt/tab_chain.h"
 #include "ui/qt/text_keys.h"
 #include "ui/qt/title_strip.h"
 
@@ -129,6 +133,8 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
     }
     case Kind::Button: {
       auto* button = new CaptionButton(canvas_);
+      // Set before the tab order is laid down.
+      if (control.decorative) button->setFocusPolicy(Qt::NoFocus);
       // Space on a button that answers presses counts as a left press.
       connect(button, &QPushButton::clicked, button, [this, id, button] {
         send(button->mouseDownOnly() ? Event::mouseDown(id, kLeftButton) : Event::click(id));
@@ -177,12 +183,20 @@ void ScreenPage::restack() {
       if (controls[i].lightweight() == lower) items_[i].widget->raise();
   if (QLabel* ghost = drag_->ghost()) ghost->raise();
 
-  QWidget* previous = nullptr;
-  for (auto& item : items_) {
-    if (item.widget->focusPolicy() == Qt::NoFocus) continue;
-    if (previous) QWidget::setTabOrder(previous, item.widget);
-    previous = item.widget;
+  tabOrder_ = tabChain(controls, items_);
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+// F10 and the Menu key, which no control of the page takes, open the menu
+// bar's commands as a list.
+void ScreenPage::keyPressEvent(QKeyEvent* event) {
+  const bool commandsKey = event->key() == Qt::Key_F10 || event->key() == Qt::Key_Menu;
+  if (!menuBar_ || !commandsKey || event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
   }
+  event->accept();
+  CommandsPopup::open(*menuBar_, focusedHere());
 }
 
 void ScreenPage::paintEvent(QPaintEvent* event) {
@@ -199,6 +213,7 @@ void ScreenPage::resizeEvent(QResizeEvent* event) {
 
 void ScreenPage::relayout() {
   if (titleStrip_) titleStrip_->fitToPage(height());
+  if (menuView_) menuView_->fitToPage(height());
   int top = 0;
   for (QWidget* band : {static_cast<QWidget*>(titleStrip_), static_cast<QWidget*>(menuBar_)}) {
     if (!band) continue;
@@ -232,10 +247,11 @@ void ScreenPage::sync() {
   synced_ = true;
   SyncContext context{scale_, toQColor(background_), assets_};
   context.backgroundChanged = backgroundChanged;
+  const QPointer<QWidget> focused = focusedHere();
   const auto& controls = screen_->controls();
   for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
   if (menuView_) menuView_->sync(screen_->menuBar());
-  syncFocus();
+  syncFocus(focused && !canTakeFocus(*focused));
 }
 
 void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
@@ -258,13 +274,43 @@ void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
   if (looksChanged && !firstTime) emit windowLooksChanged();
 }
 
-void ScreenPage::syncFocus() {
-  if (screen_->focusRequests() == focusRequests_) return;
-  focusRequests_ = screen_->focusRequests();
-  const ControlItem* item = items_.find(screen_->focus());
-  if (item && item->widget->isVisibleTo(this) && item->widget->isEnabled() &&
-      item->widget->focusPolicy() != Qt::NoFocus)
-    item->widget->setFocus(Qt::OtherFocusReason);
+void ScreenPage::syncFocus(bool focusWentDark) {
+  if (screen_->focusRequests() != focusRequests_) {
+    focusRequests_ = screen_->focusRequests();
+    const ControlItem* item = items_.find(screen_->focus());
+    if (item && canTakeFocus(*item->widget)) {
+      item->widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  // The toolkit hands the focus of a control that goes dark to the next one
+  // in the chain, which may be anywhere: the child starts again where the
+  // screen begins.
+  if (focusWentDark) focusFirst();
+  settleFocus();
+}
+
+bool ScreenPage::canTakeFocus(const QWidget& widget) const {
+  return widget.isVisibleTo(this) && widget.isEnabled() && widget.focusPolicy() != Qt::NoFocus;
+}
+
+QWidget* ScreenPage::focusedHere() const {
+  QWidget* focused = window() ? window()->focusWidget() : nullptr;
+  return focused && isAncestorOf(focused) ? focused : nullptr;
+}
+
+void ScreenPage::focusFirst() {
+  for (QWidget* widget : tabOrder_)
+    if (canTakeFocus(*widget)) {
+      widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+}
+
+void ScreenPage::settleFocus() {
+  if (!isVisible()) return;
+  const QWidget* focused = focusedHere();
+  if (!focused || !canTakeFocus(*focused)) focusFirst();
 }
 
 // --- events

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/qt/control_items.h"
 #include "ui/qt/design_scale.h"
@@ -40,6 +41,9 @@ class ScreenPage : public QWidget {
   void sync();
   // The screen is being destroyed: from now on no event reaches it.
   void detach();
+  // Once shown: when no control of the page has the keyboard, the first one
+  // in reading order that can take it does, with its focus mark.
+  void settleFocus();
 
   Screen* screen() const { return screen_; }
   QWidget* widgetFor(const ControlId& id) const;
@@ -61,6 +65,7 @@ class ScreenPage : public QWidget {
   void windowLooksChanged();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -70,7 +75,10 @@ class ScreenPage : public QWidget {
   void restack();
   void relayout();
   void syncPage(bool firstTime, bool backgroundChanged);
-  void syncFocus();
+  void syncFocus(bool focusWentDark);
+  bool canTakeFocus(const QWidget& widget) const;
+  QWidget* focusedHere() const;
+  void focusFirst();
   std::optional<char16_t> send(const Event& event);
 
   Screen* screen_;
@@ -83,6 +91,7 @@ class ScreenPage : public QWidget {
   std::unique_ptr<MenuBarView> menuView_;
   TextKeys* textKeys_ = nullptr;
   ControlItems items_;
+  std::vector<QWidget*> tabOrder_;  // the widgets that take the focus, in reading order
   std::unique_ptr<LabelDrag> drag_;
   DesignScale scale_;
   Color background_ = 0;

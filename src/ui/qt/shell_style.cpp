@@ -45,4 +45,10 @@ QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
   return QProxyStyle::standardIcon(icon, option, widget);
 }
 
+int ShellStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+  if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace ui::qt

@@ -2,7 +2,8 @@
 // The program's style: Fusion, which paints buttons and options in the colours
 // the screens give them, with a menu-bar overflow icon of its own. Fusion's
 // icon is a picture file whose loading probes every image-format plugin, and
-// every menu bar asks for it when it is built.
+// every menu bar asks for it when it is built. A lone Alt leaves the menu
+// bar alone: a child's stray Alt must never take the keys.
 
 #include <QProxyStyle>
 
@@ -15,6 +16,8 @@ class ShellStyle : public QProxyStyle {
 
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
 };
 
 }  // namespace ui::qt

@@ -1,5 +1,6 @@
 #include "ui/qt/shell_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,6 +24,7 @@ void ShellWindow::present() {
   if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
   showFullScreen();
   activateWindow();
+  if (ScreenPage* page = shownPage()) page->settleFocus();
 }
 
 void ShellWindow::addPage(ScreenPage& page) {
@@ -51,6 +53,7 @@ void ShellWindow::bringToFront(ScreenPage& page) {
   for (const auto& other : pages_)
     if (other && other != &page) other->hide();
   followLooks(page);
+  page.settleFocus();
 }
 
 void ShellWindow::followLooks(const ScreenPage& page) {
@@ -65,11 +68,15 @@ void ShellWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
-  // Screens close through the program only; a window manager's close is ignored.
-  if (event->spontaneous())
-    event->ignore();
-  else
-    QWidget::closeEvent(event);
+  if (!event->spontaneous()) {
+    QWidget::closeEvent(event);  // the program ends
+    return;
+  }
+  // The desktop's close never ends the program unasked. It is asked once the
+  // desktop's event is over, and not again while a message is showing.
+  event->ignore();
+  if (!QApplication::activeModalWidget())
+    QMetaObject::invokeMethod(this, &ShellWindow::closeRequested, Qt::QueuedConnection);
 }
 
 }  // namespace ui::qt

@@ -30,6 +30,11 @@ class ShellWindow : public QWidget {
 
   CursorBlink& cursorBlink() { return cursorBlink_; }
 
+ signals:
+  // The desktop asked to close the window (Alt+F4, the window manager): the
+  // program asks the user, as its own "Esci" does.
+  void closeRequested();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

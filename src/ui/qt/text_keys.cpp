@@ -11,20 +11,27 @@ namespace ui::qt {
 TextKeys::TextKeys(Send send, QObject* parent) : QObject(parent), send_(std::move(send)) {}
 
 void TextKeys::watch(QLineEdit& box, const ControlId& id) {
-  boxes_[&box] = id;
+  boxes_[&box] = Box{id, {}};
   box.installEventFilter(this);
 }
 
 bool TextKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn) return false;
   auto it = boxes_.find(watched);
   if (it == boxes_.end()) return false;
-  const ControlId id = it->second;  // the event may change the table
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyRelease) {
-    if (!key->isAutoRepeat()) send_(Event::keyUp(id, windowsKeyCode(*key)));
+  Box& box = it->second;
+  if (type == QEvent::FocusIn) {
+    box.down.clear();  // keys that went down here before the box lost the focus come up elsewhere
     return false;
   }
+  const ControlId id = box.id;  // the event may change the table
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (type == QEvent::KeyRelease) {
+    if (!key->isAutoRepeat() && box.down.erase(key->key()) > 0) send_(Event::keyUp(id, windowsKeyCode(*key)));
+    return false;
+  }
+  if (!key->isAutoRepeat()) box.down.insert(key->key());
   return keyPress(*static_cast<QLineEdit*>(watched), id, *key);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Keys in the text boxes of a page: every typed character goes through the
-// screen, which may let it in, replace it or refuse it; every released key is
-// reported with its Windows code. Paste and input-method text bypass this, as
-// they must, and reach the screen as a change of text.
+// screen, which may let it in, replace it or refuse it; a released key is
+// reported with its Windows code when it went down in the same box. Paste and
+// input-method text bypass this, as they must, and reach the screen as a
+// change of text.
 
 #include <QObject>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "ui/event.h"
 
@@ -31,8 +33,15 @@ class TextKeys : public QObject {
  private:
   bool keyPress(QLineEdit& box, const ControlId& id, const QKeyEvent& key);
 
+  struct Box {
+    ControlId id;
+    // Keys that went down here and are not yet up. The Enter that closes a
+    // message box goes down in the box and comes up here: it is not an answer.
+    std::set<int> down;
+  };
+
   Send send_;
-  std::map<const QObject*, ControlId> boxes_;
+  std::map<const QObject*, Box> boxes_;
 };
 
 }  // namespace ui::qt

@@ -1,18 +1,11 @@
 #include "ui/qt/title_strip.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QPainter>
-#include <algorithm>
+
+#include "ui/qt/display_font.h"
 
 namespace ui::qt {
-
-namespace {
-
-constexpr double kTitleScale = 1.25;  // a little larger than the menu bar's text
-constexpr int kLinesPerPage = 36;     // the text's height against the page's
-
-}  // namespace
 
 TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("titleStrip"));
@@ -20,20 +13,13 @@ TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
   QPalette desktop = QApplication::palette();
   desktop.setResolveMask(~QPalette::ResolveMask(0));
   setPalette(desktop);
-  QFont bold = QApplication::font();
-  bold.setBold(true);
-  smallest_ = static_cast<int>(QFontInfo(bold).pixelSize() * kTitleScale);
-  bold.setPixelSize(smallest_);
-  setFont(bold);
+  setFont(displayFont(0, kTitleText));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TitleStrip::fitToPage(int pageHeight) {
-  const int pixels = std::max(smallest_, pageHeight / kLinesPerPage);
-  if (font().pixelSize() == pixels) return;
-  QFont sized = font();
-  sized.setPixelSize(pixels);
-  setFont(sized);
+  const QFont sized = displayFont(pageHeight, kTitleText);
+  if (font().pixelSize() != sized.pixelSize()) setFont(sized);
 }
 
 void TitleStrip::setTitle(const QString& title) {

@@ -23,7 +23,6 @@ class TitleStrip : public QWidget {
 
  private:
   QString title_;
-  int smallest_ = 1;  // the desktop's text, a little larger, in pixels
 };
 
 }  // namespace ui::qt

@@ -1,0 +1,17 @@
+#pragma once
+// The order in which a reader meets the controls of a screen: row by row from
+// the top, left to right within a row. Tab follows it.
+
+#include <cstddef>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+// The indices of `places` in reading order. A place belongs to the row of the
+// place above it when its top lies above the middle of that row's first place,
+// so controls that are only roughly aligned still read as one row.
+std::vector<std::size_t> readingOrder(const std::vector<Rect>& places);
+
+}  // namespace ui
