@@ -132,7 +132,8 @@ TEST_F(KeyboardThroughQt, F10ShowsTheCommandsAndAnyOtherKeyGoesOnToTheAnswer) {
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   QStringList captions;
-  for (QAction* action : list->actions()) captions << action->text().trimmed();
+  for (QAction* action : list->actions())
+    captions << action->text();  // no trailing blanks, which a list would elide
   EXPECT_EQ(captions, (QStringList{"Azzera conteggio", "Informazioni", "Esci"}));
 
   // The child types on: the list goes and the digit reaches the box; so does
@@ -161,7 +162,7 @@ TEST_F(KeyboardThroughQt, TheMenuKeyLetsTheAdultResetTheScore) {
   ASSERT_NE(list, nullptr);
   QTest::keyClick(list, Qt::Key_Down);
   ASSERT_NE(list->activeAction(), nullptr);
-  EXPECT_EQ(list->activeAction()->text().trimmed(), "Azzera conteggio");
+  EXPECT_EQ(list->activeAction()->text(), "Azzera conteggio");
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(text("EtichettaErrati"), "0");
   EXPECT_EQ(focused(), box);

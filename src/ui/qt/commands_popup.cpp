@@ -23,8 +23,21 @@ CommandsPopup::CommandsPopup(QMenuBar& bar, QWidget* typingIn) : QMenu(&bar), ty
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("comandi"));
   setFont(bar.font());
-  // The bar's own actions: captions, check marks and states stay as one.
-  addActions(bar.actions());
+  // Stand-ins for the bar's commands, made afresh each time the list opens.
+  // The bar's captions end in blanks, which a list cuts short with an ellipsis.
+  for (QAction* command : bar.actions()) {
+    QString caption = command->text();
+    while (caption.endsWith(u' ')) caption.chop(1);
+    QAction* item = addAction(caption);
+    item->setEnabled(command->isEnabled());
+    item->setVisible(command->isVisible());
+    item->setCheckable(command->isCheckable());
+    item->setChecked(command->isChecked());
+    if (QMenu* list = command->menu())
+      item->setMenu(list);
+    else
+      connect(item, &QAction::triggered, command, &QAction::trigger);
+  }
 }
 
 void CommandsPopup::open(QMenuBar& bar, QWidget* typingIn) {

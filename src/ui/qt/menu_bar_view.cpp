@@ -7,6 +7,19 @@
 
 namespace ui::qt {
 
+namespace {
+
+// In the bar, a caption's trailing blanks space the commands apart, as
+// designed; in a list they only make the style cut the caption short.
+QString captionIn(bool list, const std::string& caption) {
+  QString text = toQString(caption);
+  if (list)
+    while (text.endsWith(u' ')) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
 MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, Trigger trigger)
     : bar_(bar), trigger_(std::move(trigger)) {
   build(bar_, items);
@@ -16,12 +29,13 @@ MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, Trig
 void MenuBarView::build(QWidget& container, const std::vector<MenuItem>& items) {
   for (const auto& item : items) {
     QAction* action = nullptr;
+    const QString caption = captionIn(&container != &bar_, item.caption);
     if (item.isList()) {
-      auto* menu = new QMenu(toQString(item.caption), &container);
+      auto* menu = new QMenu(caption, &container);
       build(*menu, item.items);
       action = menu->menuAction();
     } else {
-      action = new QAction(toQString(item.caption), &container);
+      action = new QAction(caption, &container);
       const std::string name = item.name;
       QObject::connect(action, &QAction::triggered, action, [this, name] { trigger_(name); });
     }
@@ -30,18 +44,18 @@ void MenuBarView::build(QWidget& container, const std::vector<MenuItem>& items) 
   }
 }
 
-void MenuBarView::sync(const std::vector<MenuItem>& items) { syncItems(items); }
+void MenuBarView::sync(const std::vector<MenuItem>& items) { syncItems(items, false); }
 
-void MenuBarView::syncItems(const std::vector<MenuItem>& items) {
+void MenuBarView::syncItems(const std::vector<MenuItem>& items, bool inList) {
   for (const auto& item : items) {
     QAction* action = this->action(item.name);
     if (!action) continue;
-    const QString caption = toQString(item.caption);
+    const QString caption = captionIn(inList, item.caption);
     if (action->text() != caption) action->setText(caption);
     if (action->isEnabled() != item.enabled) action->setEnabled(item.enabled);
     if (action->isVisible() != item.visible) action->setVisible(item.visible);
     if (item.isList()) {
-      syncItems(item.items);
+      syncItems(item.items, true);
       continue;
     }
     // Only checked commands are checkable, so the others show no empty box.

@@ -1,6 +1,7 @@
 #pragma once
 // A screen's menu bar in Qt: top-level commands sit in the bar itself, lists
-// drop down with check marks. Captions are kept exactly, blanks included.
+// drop down with check marks. Captions are kept exactly, blanks included,
+// except the trailing blanks of list items, which a list would only elide.
 
 #include <QMenuBar>
 #include <functional>
@@ -25,7 +26,7 @@ class MenuBarView {
 
  private:
   void build(QWidget& container, const std::vector<MenuItem>& items);
-  void syncItems(const std::vector<MenuItem>& items);
+  void syncItems(const std::vector<MenuItem>& items, bool inList);
 
   QMenuBar& bar_;
   Trigger trigger_;
