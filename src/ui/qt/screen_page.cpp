@@ -146,6 +146,9 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
     }
     case Kind::TextBox: {
       auto* edit = new QLineEdit(canvas_);
+      // No editing menu (right button or Menu key): the Menu key opens the
+      // screen's commands, and a child has no use for Cut and Paste here.
+      edit->setContextMenuPolicy(Qt::PreventContextMenu);
       textKeys_->watch(*edit, id);
       cursorBlink_.watch(*edit);
       connect(edit, &QLineEdit::textChanged, edit, [this, id](const QString& text) {

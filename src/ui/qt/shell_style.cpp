@@ -45,6 +45,13 @@ QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
   return QProxyStyle::standardIcon(icon, option, widget);
 }
 
+QSize ShellStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                   const QWidget* widget) const {
+  QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+  if (type == CT_MenuItem) result.rwidth() += result.height();
+  return result;
+}
+
 int ShellStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const {
   if (hint == SH_MenuBar_AltKeyNavigation) return 0;
