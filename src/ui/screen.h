@@ -22,6 +22,9 @@ struct ScreenProperties {
   Color background = 0x00FFFF;
   std::string icon;  // asset name; empty: the toolkit's default icon
   Font font;         // default font of the screen ("MS Sans Serif" 8.25 bold)
+  // Where the keyboard starts, and comes back to when its control goes dark:
+  // where the child acts first. Empty: the first control in reading order.
+  ControlId firstFocus;
 };
 
 // A frameless screen that fills the display, in the default bold font.

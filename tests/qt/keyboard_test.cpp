@@ -199,24 +199,24 @@ TEST_F(KeyboardThroughQt, EnterPressesButtonsAndTheFocusStartsWhereTheChildActs)
   QTest::keyClick(focused(), Qt::Key_Return);
   ASSERT_EQ(current().name(), "Form1");
 
-  const std::vector<QWidget*> builder = tabStops();
-  EXPECT_TRUE(inReadingOrder(builder));
-  ASSERT_FALSE(builder.empty());
-  EXPECT_EQ(focused(), builder.front());
-  QTest::keyClick(widget<CaptionButton>("BottoneUnita"), Qt::Key_Return);
+  // The builder reads in order too, but starts where the child builds, on "Unità".
+  EXPECT_TRUE(inReadingOrder(tabStops()));
+  auto* unita = widget<CaptionButton>("BottoneUnita");
+  EXPECT_EQ(focused(), unita);
+  QTest::keyClick(unita, Qt::Key_Return);
   EXPECT_EQ(shownCount("Unita", 9), 1);
   random.script({0.0});  // the cheer
   QTest::keyClick(widget<CaptionButton>("BottoneConferma"), Qt::Key_Return);
   ASSERT_EQ(text("EtichettaEsatti"), " 1");
 
   // "Conferma" went dark and "avanti" took the keyboard; once "avanti" goes
-  // dark in turn, the keyboard is back where the screen begins.
+  // dark in turn, the keyboard is back where the child builds.
   auto* avanti = widget<CaptionButton>("BottoneAvanti");
   EXPECT_EQ(focused(), avanti);
   random.script({0.0, ScriptedRandom::value(3, 10)});
   QTest::keyClick(avanti, Qt::Key_Return);
   EXPECT_FALSE(avanti->isEnabled());
-  EXPECT_EQ(focused(), tabStops().front());
+  EXPECT_EQ(focused(), unita);
 }
 
 TEST_F(KeyboardThroughQt, ClosingFromTheDesktopAsksFirst) {

@@ -63,6 +63,9 @@ CostruttoreAbaco::CostruttoreAbaco(Contesto& contesto, const std::string& scherm
   aggiungiComandi(config_.etichetta, sansSerif(18), config_.conferma, config_.ricomincia);
   add(label({"Label3"}, "Click sinistro per inserire le palline, click destro per toglierle.",
             config_.istruzione, sansSerif()));
+  // The child builds first: the keyboard starts on the leftmost rod, not on
+  // "Ricomincia" above it.
+  properties().firstFocus = {config_.decine ? config_.decine->bottone : config_.unita.bottone};
 }
 
 void CostruttoreAbaco::aggiungiAsta(const AstaAbaco& asta) {

@@ -78,6 +78,8 @@ CostruttoreQuadretti::CostruttoreQuadretti(Contesto& contesto, const std::string
   aggiungiComandi({210, 1470, 4935, 375}, arial(15.75), config_.conferma, config_.ricomincia);
   add(bottonePezzo("BottoneUnita", "Unità", config_.unita, kBluUnita));
   if (config_.decine) add(bottonePezzo("BottoneDecine", "Decine", config_.bottoneDecine, kRossoDecine));
+  // The child builds first: the keyboard starts on "Unità", not on "Ricomincia" above it.
+  properties().firstFocus = {"BottoneUnita"};
 }
 
 void CostruttoreQuadretti::onOwnClick(const ControlId& id) {

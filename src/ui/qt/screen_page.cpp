@@ -303,6 +303,12 @@ QWidget* ScreenPage::focusedHere() const {
 }
 
 void ScreenPage::focusFirst() {
+  if (screen_)
+    if (const ControlItem* first = items_.find(screen_->properties().firstFocus);
+        first && canTakeFocus(*first->widget)) {
+      first->widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   for (QWidget* widget : tabOrder_)
     if (canTakeFocus(*widget)) {
       widget->setFocus(Qt::OtherFocusReason);
