@@ -45,6 +45,8 @@ Form28::Form28(Contesto& contesto) : SchermataEsercizio(contesto, "Form28") {
     metti(i, kNelCestino);
   }
   add(pictureButton({"BottoneConferma"}, "Conferma", "spunta_rossa", {7200, 1440, 1905, 1110}, arial(14.25)));
+  // The child moves squares first: the keyboard starts on the pile, not on "Conferma" above it.
+  properties().firstFocus = {kQuadretto, 0};
 }
 
 void Form28::metti(int i, int posto) {
