@@ -16,6 +16,7 @@
 #include "ui/qt/control_sync.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/cursor_blink.h"
+#include "ui/qt/display_font.h"
 #include "ui/qt/label_drag.h"
 #include "ui/qt/menu_bar_view.h"
 #include "ui/qt/tab_chain.h"
@@ -59,6 +60,8 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
     QPalette desktop = QApplication::palette();
     desktop.setResolveMask(~QPalette::ResolveMask(0));
     menuBar_->setPalette(desktop);
+    // Sized for the window before the commands go in, so the bar is laid out once.
+    menuBar_->setFont(displayFont(window ? window->height() : 0, kMenuText));
     menuView_ = std::make_unique<MenuBarView>(
         *menuBar_, screen.menuBar(), [this](const std::string& name) { send(Event::menuCommand(name)); });
   }
@@ -252,6 +255,13 @@ void ScreenPage::sync() {
   context.backgroundChanged = backgroundChanged;
   const QPointer<QWidget> focused = focusedHere();
   const auto& controls = screen_->controls();
+  // A focused control about to go dark lets go of the focus first: the
+  // toolkit would hand it down the chain, and each control it passes
+  // through repaints its focus mark, only for the focus to move on.
+  if (focused)
+    if (const ControlItem* item = items_.find(focused.data()))
+      if (const Control* c = screen_->find(item->id); c && (!c->enabled || !c->visible))
+        focused->clearFocus();
   for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
   if (menuView_) menuView_->sync(screen_->menuBar());
   syncFocus(focused && !canTakeFocus(*focused));
