@@ -184,6 +184,8 @@ TEST_F(KeyboardThroughQt, AClickOnAFaceLeavesTheKeyboardInTheAnswerBox) {
 TEST_F(KeyboardThroughQt, EnterPressesButtonsAndTheFocusStartsWhereTheChildActs) {
   random.script({0.0, 0.0});
   program.Main();
+  // Active, as on a desktop: a page going behind then hands its focus on.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window()));
   auto* avvio = widget<CaptionButton>("Command1");
   EXPECT_EQ(focused(), avvio);
   QTest::keyClick(avvio, Qt::Key_Return);

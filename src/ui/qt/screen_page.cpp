@@ -326,6 +326,17 @@ void ScreenPage::focusFirst() {
     }
 }
 
+void ScreenPage::takeFocus() {
+  if (!screen_ || !isVisible()) return;
+  // The page that went behind may have handed its focus down the window's
+  // chain into this one, to wherever: the page starts where it should.
+  const ControlItem* asked = focusRequests_ > 0 ? items_.find(screen_->focus()) : nullptr;
+  if (asked && canTakeFocus(*asked->widget))
+    asked->widget->setFocus(Qt::OtherFocusReason);
+  else
+    focusFirst();
+}
+
 void ScreenPage::settleFocus() {
   if (!isVisible()) return;
   const QWidget* focused = focusedHere();

@@ -41,9 +41,9 @@ class ScreenPage : public QWidget {
   void sync();
   // The screen is being destroyed: from now on no event reaches it.
   void detach();
-  // Once shown: when no control of the page has the keyboard, the first one
-  // in reading order that can take it does, with its focus mark.
-  void settleFocus();
+  // The page has come to the front: the keyboard goes where the screen asked
+  // for it, or else where the child acts first.
+  void takeFocus();
 
   Screen* screen() const { return screen_; }
   QWidget* widgetFor(const ControlId& id) const;
@@ -79,6 +79,8 @@ class ScreenPage : public QWidget {
   bool canTakeFocus(const QWidget& widget) const;
   QWidget* focusedHere() const;
   void focusFirst();
+  // When no control of the shown page has the keyboard, the first one does.
+  void settleFocus();
   std::optional<char16_t> send(const Event& event);
 
   Screen* screen_;

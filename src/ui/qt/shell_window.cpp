@@ -24,7 +24,7 @@ void ShellWindow::present() {
   if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
   showFullScreen();
   activateWindow();
-  if (ScreenPage* page = shownPage()) page->settleFocus();
+  if (ScreenPage* page = shownPage()) page->takeFocus();
 }
 
 void ShellWindow::addPage(ScreenPage& page) {
@@ -53,7 +53,7 @@ void ShellWindow::bringToFront(ScreenPage& page) {
   for (const auto& other : pages_)
     if (other && other != &page) other->hide();
   followLooks(page);
-  page.settleFocus();
+  page.takeFocus();
 }
 
 void ShellWindow::followLooks(const ScreenPage& page) {
