@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "frame/tavolozza.h"
@@ -113,6 +114,26 @@ TEST_F(ReadabilityTest, TheMenuBarAndMessagesGrowWithTheDisplay) {
   EXPECT_GT(largeMenu, 2 * smallMenu);
   EXPECT_GT(largeMessage, 2 * smallMessage);
   EXPECT_GT(window().menuBar()->height(), largeMenu);
+}
+
+TEST_F(ReadabilityTest, TheMenuListsGrowWithTheBar) {
+  host.window().setWindowState(Qt::WindowNoState);
+  host.window().resize(3840, 2160);
+  open(6000, 4000, [](TestScreen& s) {
+    s.addMenu(ui::menuCommand("MenuAzzera", "Azzera conteggio"));
+    s.addMenu(ui::menuList("MenuTipo", "Tipo di ordinamento        ",
+                           {ui::menuCommand("MenuSu", "Dal minore al maggiore")}));
+  });
+  QMenuBar* bar = window().menuBar();
+  const auto listPixels = [&] {
+    QMenu* list = bar->findChild<QMenu*>();
+    return list ? QFontInfo(list->font()).pixelSize() : 0;
+  };
+  // Built at the window's size, and after the window changes size.
+  EXPECT_GT(QFontInfo(bar->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
+  EXPECT_EQ(listPixels(), QFontInfo(bar->font()).pixelSize());
+  host.window().resize(1024, 768);
+  EXPECT_EQ(listPixels(), QFontInfo(bar->font()).pixelSize());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/qt/menu_bar_view.h"
+
 namespace ui::qt {
 
 namespace {
@@ -23,12 +25,10 @@ CommandsPopup::CommandsPopup(QMenuBar& bar, QWidget* typingIn) : QMenu(&bar), ty
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("comandi"));
   setFont(bar.font());
-  // Stand-ins for the bar's commands, made afresh each time the list opens.
-  // The bar's captions end in blanks, which a list cuts short with an ellipsis.
+  // Stand-ins for the bar's commands, made afresh each time the list opens,
+  // with their captions as a list shows them.
   for (QAction* command : bar.actions()) {
-    QString caption = command->text();
-    while (caption.endsWith(u' ')) caption.chop(1);
-    QAction* item = addAction(caption);
+    QAction* item = addAction(listCaption(command->text()));
     item->setEnabled(command->isEnabled());
     item->setVisible(command->isVisible());
     item->setCheckable(command->isCheckable());

@@ -12,16 +12,21 @@ namespace {
 // In the bar, a caption's trailing blanks space the commands apart, as
 // designed; in a list they only make the style cut the caption short.
 QString captionIn(bool list, const std::string& caption) {
-  QString text = toQString(caption);
-  if (list)
-    while (text.endsWith(u' ')) text.chop(1);
-  return text;
+  const QString text = toQString(caption);
+  return list ? listCaption(text) : text;
 }
 
 }  // namespace
 
-MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, Trigger trigger)
+QString listCaption(QString caption) {
+  while (caption.endsWith(u' ')) caption.chop(1);
+  return caption;
+}
+
+MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, int pageHeight, Trigger trigger)
     : bar_(bar), trigger_(std::move(trigger)) {
+  // Sized before the commands go in, so that the bar is laid out once.
+  bar_.setFont(displayFont(pageHeight, kMenuText));
   build(bar_, items);
   sync(items);
 }
@@ -32,6 +37,7 @@ void MenuBarView::build(QWidget& container, const std::vector<MenuItem>& items) 
     const QString caption = captionIn(&container != &bar_, item.caption);
     if (item.isList()) {
       auto* menu = new QMenu(caption, &container);
+      menu->setFont(bar_.font());  // a list is a window of its own, which takes no font from the bar
       build(*menu, item.items);
       action = menu->menuAction();
     } else {
@@ -68,7 +74,6 @@ void MenuBarView::fitToPage(int pageHeight) {
   const QFont sized = displayFont(pageHeight, kMenuText);
   if (bar_.font() == sized) return;
   bar_.setFont(sized);
-  // The lists are windows of their own, which take no font from the bar.
   for (QMenu* list : bar_.findChildren<QMenu*>()) list->setFont(sized);
 }
 

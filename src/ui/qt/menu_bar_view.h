@@ -13,11 +13,16 @@
 
 namespace ui::qt {
 
+// A caption as a list shows it: without the trailing blanks that space the
+// bar's commands apart, which a list would only cut short with an ellipsis.
+QString listCaption(QString caption);
+
 class MenuBarView {
  public:
   using Trigger = std::function<void(const std::string& name)>;
 
-  MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, Trigger trigger);
+  // The bar's text is sized for a page of `pageHeight` from the start.
+  MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, int pageHeight, Trigger trigger);
   // Captions, check marks, enabled and visible states from the model.
   void sync(const std::vector<MenuItem>& items);
   QAction* action(const std::string& name) const;

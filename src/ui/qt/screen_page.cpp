@@ -16,7 +16,6 @@
 #include "ui/qt/control_sync.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/cursor_blink.h"
-#include "ui/qt/display_font.h"
 #include "ui/qt/label_drag.h"
 #include "ui/qt/menu_bar_view.h"
 #include "ui/qt/tab_chain.h"
@@ -60,10 +59,9 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
     QPalette desktop = QApplication::palette();
     desktop.setResolveMask(~QPalette::ResolveMask(0));
     menuBar_->setPalette(desktop);
-    // Sized for the window before the commands go in, so the bar is laid out once.
-    menuBar_->setFont(displayFont(window ? window->height() : 0, kMenuText));
-    menuView_ = std::make_unique<MenuBarView>(
-        *menuBar_, screen.menuBar(), [this](const std::string& name) { send(Event::menuCommand(name)); });
+    menuView_ =
+        std::make_unique<MenuBarView>(*menuBar_, screen.menuBar(), window ? window->height() : 0,
+                                      [this](const std::string& name) { send(Event::menuCommand(name)); });
   }
   canvas_ = new QWidget(this);
   canvas_->setObjectName(QStringLiteral("canvas"));
