@@ -184,12 +184,13 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
 // Labels and option captions get an outline where their text would hardly
 // stand out from what lies behind it.
 void applyOutline(ControlItem& item, const Control& c, const QColor& screen) {
-  const QColor text = colorOr(c.foreColor, SystemColor::WindowText);
-  const QColor behind = c.backColor ? toQColor(*c.backColor) : screen;
-  if (auto* option = qobject_cast<OptionButton*>(item.widget))
-    option->setOutline(outlineFor(text, behind));
-  else if (auto* label = qobject_cast<ControlLabel*>(item.widget); label && item.kind == Kind::Label)
-    label->setOutline(outlineFor(text, behind));
+  if (c.kind != Kind::Label && c.kind != Kind::Option) return;
+  const QColor outline = outlineFor(colorOr(c.foreColor, SystemColor::WindowText),
+                                    c.backColor ? toQColor(*c.backColor) : screen);
+  if (c.kind == Kind::Option)
+    static_cast<OptionButton*>(item.widget)->setOutline(outline);
+  else
+    static_cast<ControlLabel*>(item.widget)->setOutline(outline);
 }
 
 // Whether the control fills its background with the screen's colour, so that
