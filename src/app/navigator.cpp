@@ -33,6 +33,7 @@ bool Navigator::show(const std::string& name) {
     Running running(depth_);
     open_.push_back(entry->second(*context_));
     ui::Screen& screen = *open_.back();
+    screen.beginEvent();
     screen.load();
     if (host_) host_->opened(screen);
     if (!ended_ && isOpen(&screen)) screen.activate();

@@ -74,6 +74,11 @@ struct Control {
   bool mouseDownOnly = false;  // buttons answering mouse-button presses, not clicks
   bool decorative = false;     // buttons that only show a sign: no focus, no Tab stop
 
+  // What a screen reader says of the control: its name (empty: the caption,
+  // trimmed, or the picture's name) and a longer description (empty: none).
+  std::string accessibleName;
+  std::string accessibleDescription;
+
   // Whether the shell paints it in the lower layer (under buttons, boxes and options).
   bool lightweight() const {
     return kind == Kind::Label || kind == Kind::Shape || kind == Kind::Line || kind == Kind::Picture;

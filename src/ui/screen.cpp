@@ -84,7 +84,20 @@ Control& Screen::add(Control control) {
   return controls_.back();
 }
 
+void Screen::announce(const std::string& sentence) {
+  if (sentence.empty()) return;
+  if (announcing_) {
+    announcement_ += ' ';
+    announcement_ += sentence;
+    return;
+  }
+  announcement_ = sentence;
+  announcing_ = true;
+  ++announcementSerial_;
+}
+
 char16_t Screen::handle(const Event& event) {
+  beginEvent();
   // Events on controls that the table does not hold (or a menu command it does
   // not have) are dropped here, so a handler only ever sees real controls.
   if (event.type == EventType::Menu) {

@@ -80,6 +80,15 @@ class Screen {
   const ControlId& focus() const { return focus_; }
   unsigned focusRequests() const { return focusRequests_; }
 
+  // Sentences for whoever listens rather than looks (a screen reader, a voice).
+  // The sentences announced while one event runs make one announcement; the
+  // shell passes it on whenever the serial changes.
+  void announce(const std::string& sentence);
+  const std::string& announcement() const { return announcement_; }
+  unsigned announcementSerial() const { return announcementSerial_; }
+  // Starts a new event: its first sentence starts a new announcement.
+  void beginEvent() { announcing_ = false; }
+
   // Event entry points, called by the navigator only.
   virtual void load() {}
   virtual void activate() {}
@@ -104,6 +113,9 @@ class Screen {
   std::vector<MenuItem> menu_;
   ControlId focus_;
   unsigned focusRequests_ = 0;
+  std::string announcement_;
+  unsigned announcementSerial_ = 0;
+  bool announcing_ = false;
 };
 
 }  // namespace ui
