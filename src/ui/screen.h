@@ -25,6 +25,8 @@ struct ScreenProperties {
   // Where the keyboard starts, and comes back to when its control goes dark:
   // where the child acts first. Empty: the first control in reading order.
   ControlId firstFocus;
+  // What a screen reader calls the screen (its window's name); empty: the title.
+  std::string spokenName;
 };
 
 // A frameless screen that fills the display, in the default bold font.

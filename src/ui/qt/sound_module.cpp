@@ -1,23 +1,8 @@
 #include "ui/qt/sound_module.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "ui/qt/module_path.h"
 
 namespace ui::qt {
-
-namespace {
-
-// Beside the program (as built and as installed), else where it was built
-// (for the tests and tools, which live in folders of their own).
-QString modulePath() {
-  const QString name = QString::fromLatin1(kSoundModule);
-  const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-  for (const QString& path : {beside, QStringLiteral(QUORINA_MODULE_FOLDER) + QLatin1Char('/') + name})
-    if (QFileInfo::exists(path + QStringLiteral(".so"))) return path;
-  return beside;
-}
-
-}  // namespace
 
 SoundModule::~SoundModule() {
   if (loader_.joinable()) loader_.join();
@@ -27,7 +12,7 @@ SoundModule::~SoundModule() {
 void SoundModule::loadInBackground() {
   if (started_) return;
   started_ = true;
-  library_.setFileName(modulePath());
+  library_.setFileName(modulePath(QString::fromLatin1(kSoundModule)));
   library_.setLoadHints(QLibrary::PreventUnloadHint);
   loader_ = std::thread([this] { library_.load(); });
 }
