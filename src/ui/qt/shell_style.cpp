@@ -1,10 +1,13 @@
 #include "ui/qt/shell_style.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace ui::qt {
 
@@ -50,6 +53,14 @@ QSize ShellStyle::sizeFromContents(ContentsType type, const QStyleOption* option
   QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
   if (type == CT_MenuItem) result.rwidth() += result.height();
   return result;
+}
+
+int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+  const int base = QProxyStyle::pixelMetric(metric, option, widget);
+  if (metric != PM_MessageBoxIconSize || !widget) return base;
+  // The desktop's icon stands about two and a half lines of its text high.
+  constexpr double kIconLines = 2.5;
+  return std::max(base, static_cast<int>(std::lround(QFontInfo(widget->font()).pixelSize() * kIconLines)));
 }
 
 int ShellStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
