@@ -111,7 +111,7 @@ void enterAsSpace(QKeyEvent* event, Handler handle) {
 int focusBreadth(const QWidget& control) {
   // One breadth for the whole display, about a two-hundredth of its height,
   // narrower only where a small control would have no room left inside it.
-  constexpr int kDisplayParts = 200, kLeast = 3, kShortSideParts = 14;
+  constexpr int kDisplayParts = 200, kLeast = 3, kShortSideParts = 10;
   const int display = control.window()->height() / kDisplayParts;
   const int roomy = std::min(control.width(), control.height()) / kShortSideParts;
   return std::clamp(display, kLeast, std::max(kLeast, roomy));

@@ -6,7 +6,8 @@
 // bar alone: a child's stray Alt must never take the keys. List items are
 // measured with room for the check column Fusion draws, which grows with the
 // text while Fusion measures a fixed one: large text came out cut short. A
-// message box's icon grows with the box's text, which grows with the display.
+// message box's icon grows with the box's text, which grows with the display,
+// and is drawn at its size rather than enlarged from a small picture.
 
 #include <QProxyStyle>
 

@@ -33,6 +33,7 @@ void ShellWindow::followDisplay(QScreen* display) {
 void ShellWindow::fillDisplay(const QRect& area) {
   if (!isFullScreen() || area.isEmpty() || geometry() == area) return;
   setGeometry(area);
+  setWindowState(windowState() | Qt::WindowFullScreen);  // a new geometry drops the state
 }
 
 void ShellWindow::present() {
