@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   bool ok = true, okWidth = true, okHeight = true;
   const int width = args.size() >= 5 ? args[3].toInt(&okWidth) : 1024;
   const int height = args.size() >= 5 ? args[4].toInt(&okHeight) : 768;
-  const qulonglong seed = args.size() == 6 ? args[5].toULongLong(&ok) : 1;
+  const qulonglong seed = args.size() >= 6 ? args[5].toULongLong(&ok) : 1;
   if (!ok || !okWidth || !okHeight || width <= 0 || height <= 0) return usage();
 
   SeededRandom random(seed);

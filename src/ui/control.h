@@ -48,6 +48,7 @@ struct Control {
   std::optional<Color> foreColor;  // empty: the window-text colour
   std::optional<Color> backColor;  // empty: the screen's background (labels, options) or button face
   bool transparent = false;        // labels: let the screen show through
+  bool autoSize = false;           // labels: as large as their caption, from the top left corner of `at`
   bool border = false;
   Align align = Align::Left;
   bool visible = true;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace qt_testing {
 
@@ -28,6 +29,9 @@ class MessageBoxAnswerer {
   // The box's text size, and whether the box was wide enough for its title.
   int textPixels() const { return textPixels_; }
   bool titleFits() const { return titleFits_; }
+  // The icon's side, and the least room between a button and the box's edge.
+  int iconSide() const { return iconSide_; }
+  int buttonRoom() const { return buttonRoom_; }
   // The window the box was modal to.
   const QWidget* parent() const { return parent_; }
 
@@ -45,6 +49,13 @@ class MessageBoxAnswerer {
     textPixels_ = QFontInfo(box->font()).pixelSize();
     titleFits_ = box->width() >= QFontMetrics(box->font()).horizontalAdvance(title_);
     parent_ = box->parentWidget();
+    iconSide_ = qRound(box->iconPixmap().width() / box->iconPixmap().devicePixelRatio());
+    buttonRoom_ = box->width();
+    for (QAbstractButton* b : box->buttons()) {
+      const QRect at(b->mapTo(box, QPoint(0, 0)), b->size());
+      buttonRoom_ = std::min(
+          {buttonRoom_, at.left(), at.top(), box->width() - 1 - at.right(), box->height() - 1 - at.bottom()});
+    }
     QAbstractButton* choice = nullptr;
     for (QAbstractButton* b : box->buttons()) {
       buttons_ << b->text();
@@ -66,6 +77,8 @@ class MessageBoxAnswerer {
   QStringList buttons_;
   QMessageBox::Icon icon_ = QMessageBox::NoIcon;
   int textPixels_ = 0;
+  int iconSide_ = 0;
+  int buttonRoom_ = 0;
   bool titleFits_ = false;
   const QWidget* parent_ = nullptr;
 };

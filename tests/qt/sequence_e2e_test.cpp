@@ -113,26 +113,55 @@ TEST_F(SequenceThroughQt, TypingTheNumberAfter) {
   EXPECT_FALSE(box->isEnabled());
 }
 
-TEST_F(SequenceThroughQt, NumberLineTicksCarryTheirNumbersAboveThem) {
+// A number of a number line: the tick it stands over, its text, and how far
+// left of the tick its left edge lies in twips of the design.
+struct TickNumber {
+  int tick;
+  int number;
+  int twipsLeftOfTick;
+};
+
+class NumberLineThroughQt : public SequenceThroughQt {
+ protected:
+  // Each number is as large as its text, its left edge a fixed distance left of
+  // its tick (ticks stand 840 twips apart), and it ends above the tick.
+  void expectNumbers(const std::vector<TickNumber>& numbers) {
+    const double pixelsPerTwip = (inWindow(widget<QWidget>("Line2", 1)).center().x() -
+                                  inWindow(widget<QWidget>("Line2", 0)).center().x()) /
+                                 840.0;
+    for (const TickNumber& n : numbers) {
+      SCOPED_TRACE(n.tick);
+      auto* number = widget<QLabel>("Label3", n.tick);
+      ASSERT_TRUE(number->isVisible());
+      EXPECT_EQ(number->text(), QString(" %1").arg(n.number));
+      const QRect mark = inWindow(widget<QWidget>("Line2", n.tick));
+      const QRect box = inWindow(number);
+      const QFontMetrics metrics(number->font());
+      EXPECT_NEAR(box.left(), mark.center().x() - n.twipsLeftOfTick * pixelsPerTwip, 1.5);
+      EXPECT_EQ(box.width(), metrics.horizontalAdvance(number->text()));
+      EXPECT_EQ(box.height(), metrics.height());
+      EXPECT_LE(box.bottom(), mark.top());
+    }
+  }
+};
+
+TEST_F(NumberLineThroughQt, FromZeroToTenTheNumbersStandWhereTheDesignPutsThem) {
+  // The reference tick 10 (a tall one, with a larger number), tick 3 asked.
   openFromMenu("Command28", {ScriptedRandom::value(10, 11), ScriptedRandom::value(3, 11)});
   ASSERT_EQ(current().name(), "Form23");
   typeAnswer("3");
-  EXPECT_EQ(text("EtichettaEsatti"), " 1");
-  for (int tick : {3, 10}) {
-    SCOPED_TRACE(tick);
-    auto* number = widget<QLabel>("Label3", tick);
-    ASSERT_TRUE(number->isVisible());
-    EXPECT_EQ(number->text(), QString(" %1").arg(tick));
-    // The digits stand over the tick, and above it.
-    const QRect mark = inWindow(widget<QWidget>("Line2", tick));
-    const QRect box = inWindow(number);
-    const QFontMetrics metrics(number->font());
-    const int blank = metrics.horizontalAdvance(' ');
-    const int digits = metrics.horizontalAdvance(QString::number(tick));
-    const int left = box.center().x() - (blank + digits) / 2 + blank;
-    EXPECT_NEAR(left + digits / 2, mark.center().x(), 2 + mark.width() / 2);
-    EXPECT_LE(box.bottom(), mark.top());
-  }
+  ASSERT_EQ(text("EtichettaEsatti"), " 1");
+  expectNumbers({{3, 3, 90}, {10, 10, 105}});
+}
+
+TEST_F(NumberLineThroughQt, FromAnyStartTheNumbersStandWhereTheDesignPutsThem) {
+  // The reference tick 2, the line from 1, tick 4 asked.
+  openFromMenu("Command30",
+               {ScriptedRandom::value(2, 6), ScriptedRandom::value(1, 6), ScriptedRandom::value(4, 6)});
+  ASSERT_EQ(current().name(), "Form24");
+  typeAnswer("5");
+  ASSERT_EQ(text("EtichettaEsatti"), " 1");
+  expectNumbers({{2, 3, 105}, {4, 5, 105}});
 }
 
 }  // namespace

@@ -49,12 +49,10 @@ const std::vector<CostruttoreQuadrettiConfig>& configs() {
   return rows;
 }
 
-// A plain button painted in the colour of the pieces it adds; the caption in
-// white, to stand out on the strong colour.
+// A plain button painted in the colour of the pieces it adds.
 Control bottonePezzo(const char* nome, const char* didascalia, Rect at, Color colore) {
   Control c = button({nome}, didascalia, at, arial(14.25));
   c.backColor = colore;
-  c.foreColor = 0xFFFFFF;
   return c;
 }
 

@@ -25,26 +25,24 @@ constexpr int kDaTrovare = 5;  // ticks asked on one line
 // The taller end ticks and their numbers.
 constexpr int kCimaTaccaAlta = 3360;
 constexpr int kCimaNumeriAlti = 2835;
+constexpr int kRientroNumeriAlti = 105;
 constexpr double kPuntiNumeriAlti = 18;
 
 const std::vector<LineaGraduataConfig>& configs() {
   static const std::vector<LineaGraduataConfig> rows = {
-      {"Form23", 11, false, 525, 8925, 3255, 12, true, {3240, 4560, 2955, 1065}},
-      {"Form24", 6, true, 2685, 6960, 3045, 14.25, false, {3255, 4620, 2955, 1065}},
+      {"Form23", 11, false, 525, 8925, 3255, 90, 12, true, {3240, 4560, 2955, 1065}},
+      {"Form24", 6, true, 2685, 6960, 3045, 105, 14.25, false, {3255, 4620, 2955, 1065}},
   };
   return rows;
 }
 
-// A tick number sits in a box one tick wide, centred so that its digits,
-// written after a blank, stand right over the tick; it is tall enough for
-// its font and ends above the tick.
-Control numeroTacca(int tacca, int x, int cima, double punti) {
-  constexpr double kMezzoSpazio = 0.278 / 2;  // half a blank, in ems of Arial
-  const int spostamento = static_cast<int>(std::lround(kMezzoSpazio * punti * 20));
-  const int altezza = static_cast<int>(std::lround(punti * 20 * 1.25));
-  Control c =
-      label({"Label3", tacca}, "0", {x - kPasso / 2 - spostamento, cima, kPasso, altezza}, arial(punti));
+// A tick number, sized to its text from its left edge. `at` holds room for
+// the widest caption, " 10", as Arial is about 0.56 em a digit and 0.28 em a blank.
+Control numeroTacca(int tacca, int left, int cima, double punti) {
+  const int em = static_cast<int>(std::lround(punti * 20));
+  Control c = label({"Label3", tacca}, "0", {left, cima, em * 140 / 100, em * 115 / 100}, arial(punti));
   c.align = Align::Center;
+  c.autoSize = true;
   c.visible = false;
   return c;
 }
@@ -66,8 +64,8 @@ LineaGraduata::LineaGraduata(Contesto& contesto, const std::string& schermata)
     const bool alta = config_.estremiAlti && (i == 0 || i == ultima);
     Control& tacca = add(line({"Line2", i}, x, alta ? kCimaTaccaAlta : kCimaTacca, x, kBase, kSpessore));
     tacca.lineColor = alta ? kRosso : kNero;  // design colours; every new line paints them black
-    add(alta ? numeroTacca(i, x, kCimaNumeriAlti, kPuntiNumeriAlti)
-             : numeroTacca(i, x, config_.cimaNumeri, config_.puntiNumeri));
+    add(alta ? numeroTacca(i, x - kRientroNumeriAlti, kCimaNumeriAlti, kPuntiNumeriAlti)
+             : numeroTacca(i, x - config_.rientroNumeri, config_.cimaNumeri, config_.puntiNumeri));
   }
 }
 

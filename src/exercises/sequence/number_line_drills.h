@@ -18,6 +18,7 @@ struct LineaGraduataConfig {
   int x0;              // the first tick
   int fineLinea;       // the right end of the base line
   int cimaNumeri;      // the top of the tick numbers
+  int rientroNumeri;   // how far left of its tick a number's left edge lies
   double puntiNumeri;  // their font size
   bool estremiAlti;    // the two end ticks are taller, their numbers larger and higher
   ui::Rect risposta;   // the answer box

@@ -49,6 +49,11 @@ QColor outlineFor(const QColor& text, const QColor& background) {
   return contrastRatio(text, white) >= contrastRatio(text, black) ? white : black;
 }
 
+QColor captionOn(const QColor& face) {
+  const QColor white(Qt::white), black(Qt::black);
+  return contrastRatio(white, face) > contrastRatio(black, face) ? white : black;
+}
+
 void setActiveColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
   palette.setColor(QPalette::Active, role, color);
   palette.setColor(QPalette::Inactive, role, color);

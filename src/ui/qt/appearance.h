@@ -27,6 +27,9 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The thin light (or dark) outline that keeps text readable on a background
 // it hardly stands out from (below 3:1); an invalid colour where none is needed.
 QColor outlineFor(const QColor& text, const QColor& background);
+// Black or white, whichever reads better on `face`: the caption of a button
+// that has a face colour of its own and no caption colour.
+QColor captionOn(const QColor& face);
 
 // Sets a colour for the active and inactive states; disabled widgets keep the
 // style's greyed look.

@@ -1,6 +1,7 @@
 #include "ui/qt/control_sync.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <algorithm>
@@ -77,14 +78,20 @@ void applyColors(ControlItem& item, const Control& c, const QColor& screen) {
       setEveryColor(palette, QPalette::Window, c.backColor ? toQColor(*c.backColor) : screen);
       item.widget->setPalette(palette);
       break;
-    case Kind::Button:
-      if (c.foreColor) setActiveColor(palette, QPalette::ButtonText, text);
-      if (c.backColor) setEveryColor(palette, QPalette::Button, toQColor(*c.backColor));
+    case Kind::Button: {
+      auto* button = static_cast<CaptionButton*>(item.widget);
+      const QColor face = c.backColor ? toQColor(*c.backColor) : QColor();
+      button->setFace(face);
+      if (c.backColor) setEveryColor(palette, QPalette::Button, face);
+      // A face of its own gets the caption colour that reads best on it.
+      if (c.foreColor || c.backColor)
+        setActiveColor(palette, QPalette::ButtonText, c.foreColor ? text : captionOn(face));
       // The bevel's outline follows the desktop, not the screen's colour of
       // the moment, so that a new colour does not redraw every bevel.
       setEveryColor(palette, QPalette::Window, QApplication::palette().color(QPalette::Window));
       item.widget->setPalette(palette);
       break;
+    }
     case Kind::TextBox:
       // Dark also while the box is disabled: the child's answer stays readable
       // while the screen waits for "avanti".
@@ -157,8 +164,9 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
   const bool fresh = item.fresh;
   QWidget* widget = item.widget;
   if (fresh || c.border != old.border || c.align != old.align) {
-    if (auto* label = qobject_cast<ControlLabel*>(widget); label && c.kind == Kind::Label) {
-      label->setAlignment(Qt::AlignTop | horizontal(c.align));
+    if (auto* label = qobject_cast<ControlLabel*>(widget)) {
+      // Pictures too: a bordered picture draws its border round the picture.
+      if (c.kind == Kind::Label) label->setAlignment(Qt::AlignTop | horizontal(c.align));
       label->setFrameStyle(c.border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       edit->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
@@ -193,6 +201,15 @@ void applyOutline(ControlItem& item, const Control& c, const QColor& screen) {
     static_cast<ControlLabel*>(item.widget)->setOutline(outline);
 }
 
+// A label sized to its caption keeps the top left corner of its place and
+// takes the caption's size, on one line.
+void fitToCaption(QLabel& label) {
+  label.setWordWrap(false);
+  const QFontMetrics metrics(label.font());
+  const int frame = 2 * (label.frameWidth() + label.margin());
+  label.resize(metrics.horizontalAdvance(label.text()) + frame, metrics.height() + frame);
+}
+
 // Whether the control fills its background with the screen's colour, so that
 // a new colour must reach it.
 bool showsScreenColor(const Control& c) {
@@ -207,15 +224,19 @@ void syncControl(ControlItem& item, const Control& c, const SyncContext& context
   const bool fresh = item.fresh;
   QWidget* widget = item.widget;
 
-  if (fresh || context.layoutChanged || !sameGeometry(old, c)) applyGeometry(item, c, context.scale);
+  const bool placed = fresh || context.layoutChanged || !sameGeometry(old, c);
+  if (placed) applyGeometry(item, c, context.scale);
   const bool hasFont = c.kind != Kind::Shape && c.kind != Kind::Line && c.kind != Kind::Picture;
-  if (hasFont && (fresh || context.layoutChanged || !sameFont(old.font, c.font)))
-    widget->setFont(toQFont(c.font, context.scale.fontPixels(c.font.points)));
+  const bool fontSet = hasFont && (fresh || context.layoutChanged || !sameFont(old.font, c.font));
+  if (fontSet) widget->setFont(toQFont(c.font, context.scale.fontPixels(c.font.points)));
   if (fresh || (context.backgroundChanged && showsScreenColor(c)) || !sameColors(old, c))
     applyColors(item, c, context.background);
   if (fresh || context.backgroundChanged || !sameColors(old, c)) applyOutline(item, c, context.background);
   applyText(item, c);
   applyLook(item, c, context.assets);
+  if (c.autoSize && c.kind == Kind::Label &&
+      (placed || fontSet || c.caption != old.caption || c.border != old.border))
+    fitToCaption(*static_cast<QLabel*>(widget));
 
   if (fresh || c.enabled != old.enabled) widget->setEnabled(c.enabled);
   // A new widget is shown or hidden explicitly, so that it does not simply

@@ -16,9 +16,11 @@ namespace ui::qt {
 
 namespace {
 
-// Room kept free inside a button's bevel.
-constexpr int kBevelX = 3;
-constexpr int kBevelY = 2;
+// The bevel's edge: outline and inner light line. A face colour of the
+// button's own fills everything inside it.
+constexpr QMargins kBevelEdge(2, 3, 3, 2);
+// Between the button's border and its focus mark.
+constexpr int kFocusInset = 2;
 constexpr int kOptionSpacing = 4;
 
 // The picture's rectangle of the given side, its aspect kept, centred on `box`.
@@ -59,8 +61,9 @@ void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target) 
   painter.drawPixmap(target.topLeft(), pixmap);
 }
 
-// The keyboard focus: a broad white frame with black dashes on it, which
-// shows on any colour and is seen from afar, from the first moment on.
+// The keyboard focus: a broad frame of black dashes on white, which shows on
+// any colour (on a light face the dashes alone still make a broad frame) and
+// is seen from afar, from the first moment on.
 void drawFocusMark(QPainter& painter, const QRect& area, int broad) {
   const int inset = broad / 2;
   const QRect mark = area.adjusted(inset, inset, -inset - 1, -inset - 1);
@@ -69,7 +72,7 @@ void drawFocusMark(QPainter& painter, const QRect& area, int broad) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Qt::white, broad, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(mark);
-  painter.setPen(QPen(Qt::black, std::max(1, broad / 3), Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.setPen(QPen(Qt::black, broad, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
   painter.drawRect(mark);
   painter.restore();
 }
@@ -104,6 +107,15 @@ void enterAsSpace(QKeyEvent* event, Handler handle) {
 }
 
 }  // namespace
+
+int focusBreadth(const QWidget& control) {
+  // One breadth for the whole display, about a two-hundredth of its height,
+  // narrower only where a small control would have no room left inside it.
+  constexpr int kDisplayParts = 200, kLeast = 3, kShortSideParts = 10;
+  const int display = control.window()->height() / kDisplayParts;
+  const int roomy = std::min(control.width(), control.height()) / kShortSideParts;
+  return std::clamp(display, kLeast, std::max(kLeast, roomy));
+}
 
 int mouseButtonCode(Qt::MouseButton button) {
   switch (button) {
@@ -147,7 +159,22 @@ void CaptionButton::setPictureSide(int pixels) {
   update();
 }
 
-QRect CaptionButton::contentRect() const { return rect().adjusted(kBevelX, kBevelY, -kBevelX, -kBevelY); }
+void CaptionButton::setFace(const QColor& face) {
+  if (face == face_) return;
+  face_ = face;
+  update();
+}
+
+QRect CaptionButton::focusArea() const {
+  return rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+}
+
+// The caption and the picture stay inside the focus mark, so that the mark
+// never covers them, at any size.
+QRect CaptionButton::contentRect() const {
+  const int inset = kFocusInset + focusBreadth(*this);
+  return rect().adjusted(inset, inset, -inset, -inset);
+}
 
 bool CaptionButton::hasPictureAbove() const {
   return picture_ && captionUnderPicture_ && !caption_.isEmpty();
@@ -188,7 +215,7 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
   // every button whenever its colour changes: buttons of one size, state and
   // colours share one picture.
   const qreal ratio = devicePixelRatioF();
-  const QString key = QStringLiteral("quorina-bevel-%1x%2@%3-%4-%5-%6-%7-%8")
+  const QString key = QStringLiteral("quorina-bevel-%1x%2@%3-%4-%5-%6-%7-%8-%9")
                           .arg(width())
                           .arg(height())
                           .arg(ratio)
@@ -196,7 +223,8 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
                           .arg(static_cast<int>(option.features))
                           .arg(option.palette.color(QPalette::Button).rgba())
                           .arg(option.palette.color(QPalette::Window).rgba())
-                          .arg(option.palette.color(QPalette::Highlight).rgba());
+                          .arg(option.palette.color(QPalette::Highlight).rgba())
+                          .arg(face_.isValid() ? face_.rgba() : 0u);
   QPixmap picture;
   if (QPixmapCache::find(key, &picture)) return picture;
   picture = QPixmap(size() * ratio);
@@ -204,6 +232,12 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+  // The style lightens a face into a gradient; a face colour of the button's
+  // own is the colour of the pieces it adds, and shows as it is (a shade
+  // darker while pressed, so that the press is seen).
+  if (face_.isValid())
+    painter.fillRect(rect().marginsRemoved(kBevelEdge),
+                     option.state.testFlag(QStyle::State_Sunken) ? face_.darker(115) : face_);
   painter.end();
   QPixmapCache::insert(key, picture);
   return picture;
@@ -227,8 +261,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(captionRect().translated(shift), Qt::AlignCenter | kWrapFlags, caption_);
   }
-  if (hasFocus())
-    drawFocusMark(painter, rect().adjusted(2, 2, -2, -2), std::max(3, std::min(width(), height()) / 14));
+  if (hasFocus()) drawFocusMark(painter, focusArea(), focusBreadth(*this));
 }
 
 void CaptionButton::mousePressEvent(QMouseEvent* event) {
@@ -320,7 +353,7 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.drawText(textRect(), flags, caption_);
   }
   if (hasFocus()) {
-    const int broad = std::max(2, fitted_.pixelSize() / 8);
+    const int broad = focusBreadth(*this);
     const QRect text = caption_.isEmpty() ? textRect() : painter.boundingRect(textRect(), flags, caption_);
     drawFocusMark(painter, text.adjusted(-broad, -broad / 2, broad, broad / 2) & rect(), broad);
   }
@@ -466,7 +499,7 @@ void ControlLabel::paintEvent(QPaintEvent* event) {
   }
   if (!hasFocus()) return;
   QPainter painter(this);
-  drawFocusMark(painter, rect().adjusted(1, 1, -1, -1), std::max(3, std::min(width(), height()) / 10));
+  drawFocusMark(painter, rect().adjusted(1, 1, -1, -1), focusBreadth(*this));
 }
 
 // --- PictureWidget
@@ -485,14 +518,19 @@ void PictureWidget::setNaturalScale(double scale) {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-  if (!picture_) return;
   QPainter painter(this);
-  if (stretch_) {
-    drawPicture(painter, *picture_, rect());
-  } else {
+  // A border, where the design gives one, lies round the picture.
+  const QRect inside = contentsRect();
+  if (picture_ && stretch_) {
+    drawPicture(painter, *picture_, inside);
+  } else if (picture_) {
+    painter.save();
+    painter.setClipRect(inside);
     drawPicture(painter, *picture_,
-                QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_).toRect());
+                QRectF(QPointF(inside.topLeft()), QSizeF(picture_->defaultSize()) * naturalScale_).toRect());
+    painter.restore();
   }
+  drawFrame(&painter);
 }
 
 // --- ShapeWidget

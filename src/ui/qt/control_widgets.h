@@ -16,6 +16,10 @@
 
 namespace ui::qt {
 
+// How broad the focus mark of a control is: the same on every control of a
+// display, and larger on a larger display.
+int focusBreadth(const QWidget& control);
+
 // The screens' code of a mouse button (1 left, 2 right, 4 middle), 0 for others.
 int mouseButtonCode(Qt::MouseButton button);
 
@@ -33,6 +37,9 @@ class CaptionButton : public QPushButton {
   void setPictureSide(int pixels);
   void setMouseDownOnly(bool on) { mouseDownOnly_ = on; }
   bool mouseDownOnly() const { return mouseDownOnly_; }
+  // A face colour of the button's own, shown flat inside the bevel's edge;
+  // an invalid colour for the desktop's shaded face.
+  void setFace(const QColor& face);
   // The font the caption is drawn in, after fitting it to the button.
   QFont captionFont();
   // Where the picture and the caption go, inside the bevel.
@@ -53,11 +60,13 @@ class CaptionButton : public QPushButton {
 
  private:
   QRect contentRect() const;
+  QRect focusArea() const;
   QPixmap bevel(const QStyleOptionButton& option) const;
   bool hasPictureAbove() const;
   int pictureSideInside() const;
 
   QString caption_;
+  QColor face_;
   QSvgRenderer* picture_ = nullptr;
   bool captionUnderPicture_ = false;
   int pictureSide_ = 32;

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/qt/appearance.h"
 #include "ui/qt/display_font.h"
@@ -24,7 +26,14 @@ Answer QtPlatform::ask(const Message& message) {
   const QWidget* over = box.parentWidget();
   const QFont font = displayFont(over ? over->height() : 0, kMessageText);
   box.setFont(font);
+  box.setIcon(icon);  // drawn again at the size of the text
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    // Margins and gaps grow with the text too, so that at 4K the buttons do
+    // not stand against the edge.
+    const int margin = std::max(grid->contentsMargins().left(), font.pixelSize());
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setHorizontalSpacing(std::max(grid->horizontalSpacing(), font.pixelSize() / 2));
+    grid->setVerticalSpacing(std::max(grid->verticalSpacing(), font.pixelSize() / 2));
     const int titleWidth = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 4 * font.pixelSize();
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
@@ -40,7 +49,12 @@ Answer QtPlatform::ask(const Message& message) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
   }
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   box.exec();
+  // Without a window manager nobody hands the keyboard back when the box
+  // closes: X leaves it on the root window and keys are lost until a click.
+  if (QWidget* owner = box.parentWidget()) owner->activateWindow();
+  if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
   if (message.buttons == MessageButtons::Ok) return Answer::Ok;
   return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }

@@ -5,7 +5,9 @@
 // every menu bar asks for it when it is built. A lone Alt leaves the menu
 // bar alone: a child's stray Alt must never take the keys. List items are
 // measured with room for the check column Fusion draws, which grows with the
-// text while Fusion measures a fixed one: large text came out cut short.
+// text while Fusion measures a fixed one: large text came out cut short. A
+// message box's icon grows with the box's text, which grows with the display,
+// and is drawn at its size rather than enlarged from a small picture.
 
 #include <QProxyStyle>
 
@@ -20,6 +22,8 @@ class ShellStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget = nullptr) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;
 };

@@ -15,6 +15,25 @@ ShellWindow::ShellWindow() {
   setObjectName(QStringLiteral("Quorina"));
   // Pages are laid out for the final size from the start, so nothing is fitted twice.
   if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
+  followDisplay(QGuiApplication::primaryScreen());
+  connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* display) {
+    followDisplay(display);
+    if (display) fillDisplay(display->geometry());
+  });
+}
+
+void ShellWindow::followDisplay(QScreen* display) {
+  disconnect(displayChanges_);
+  if (display) displayChanges_ = connect(display, &QScreen::geometryChanged, this, &ShellWindow::fillDisplay);
+}
+
+// A window manager resizes a full-screen window itself; a plain X server
+// leaves it at the old size, partly off a smaller display. A window that is
+// not full screen (the tools' pictures) keeps the size it was given.
+void ShellWindow::fillDisplay(const QRect& area) {
+  if (!isFullScreen() || area.isEmpty() || geometry() == area) return;
+  setGeometry(area);
+  setWindowState(windowState() | Qt::WindowFullScreen);  // a new geometry drops the state
 }
 
 void ShellWindow::present() {

@@ -6,6 +6,7 @@
 // full-screen backing store.
 
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <vector>
 
@@ -42,8 +43,13 @@ class ShellWindow : public QWidget {
  private:
   void bringToFront(ScreenPage& page);
   void followLooks(const ScreenPage& page);
+  // Keeps a full-screen window as large as its display when the display
+  // changes size (a projector plugged in) or another display becomes the first.
+  void followDisplay(QScreen* display);
+  void fillDisplay(const QRect& area);
 
   std::vector<QPointer<ScreenPage>> pages_;  // in the order they were opened
+  QMetaObject::Connection displayChanges_;
   CursorBlink cursorBlink_;
 };
 
