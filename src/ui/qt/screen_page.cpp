@@ -18,6 +18,7 @@
 #include "ui/qt/cursor_blink.h"
 #include "ui/qt/label_drag.h"
 #include "ui/qt/menu_bar_view.h"
+#include "ui/qt/press_once.h"
 #include "ui/qt/tab_chain.h"
 #include "ui/qt/text_keys.h"
 #include "ui/qt/title_strip.h"
@@ -175,6 +176,7 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
       break;
   }
   widget->setObjectName(objectNameFor(id));
+  if (item.kind != Kind::TextBox) pressOnce(*widget);
   return widget;
 }
 
