@@ -58,6 +58,8 @@ void FormMenu::load() {
   CaricaColori(*this, ctx_.random);
   control("Option1", 0).backColor = properties().background;
   control("Option1", 1).backColor = properties().background;
+  // Back from an exercise, the keyboard is where the child left the menu.
+  if (!ctx_.stato.ultimoEsercizio.empty()) setFocus({ctx_.stato.ultimoEsercizio});
 }
 
 void FormMenu::onClick(const ControlId& id) {
@@ -71,6 +73,7 @@ void FormMenu::onClick(const ControlId& id) {
   }
   for (const auto& voce : VociMenu()) {
     if (id.name != voce.button) continue;
+    ctx_.stato.ultimoEsercizio = voce.button;
     if (ctx_.navigation.show(voce.opens)) ctx_.navigation.close(*this);
     return;
   }

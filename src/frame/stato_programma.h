@@ -15,6 +15,7 @@ struct StatoProgramma {
   std::int16_t QuantiNumeri = 0;               // how many numbers the ordering drill shows
   bool OrdineCrescente = false;                // ordering drill: smallest first
   bool AttendiBottone = false;                 // wait for "avanti" after a right answer
+  std::string ultimoEsercizio;                 // the menu button of the exercise last opened
 };
 
 }  // namespace quorina

@@ -73,7 +73,10 @@ struct Control {
   bool draggable = false;      // labels that a child can drag onto another control
   bool focusable = false;      // labels that take the keyboard focus and answer Space with a click
   bool mouseDownOnly = false;  // buttons answering mouse-button presses, not clicks
-  bool decorative = false;     // buttons that only show a sign: no focus, no Tab stop
+  bool decorative = false;     // buttons with no action, that only show a sign: no focus, no Tab stop
+  // Where Tab takes the control: 1, 2… before every other, in this order; 0
+  // (most controls): in reading order, after those.
+  int tabIndex = 0;
 
   // What a screen reader says of the control: its name (empty: the caption,
   // trimmed, or the picture's name) and a longer description (empty: none).

@@ -14,4 +14,10 @@ namespace ui {
 // so controls that are only roughly aligned still read as one row.
 std::vector<std::size_t> readingOrder(const std::vector<Rect>& places);
 
+// The same, knowing which control stands at each place: the members of one
+// control array that stand one under another (a column of number buttons, of
+// options) are read as one block, top to bottom, where the column stands, as
+// a child reads a list rather than a line that cuts through it.
+std::vector<std::size_t> readingOrder(const std::vector<Rect>& places, const std::vector<ControlId>& ids);
+
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace ui {
@@ -24,6 +25,11 @@ MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name) {
   return nullptr;
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 }  // namespace
 
 bool Screen::shown(const Control& control) const {
@@ -35,9 +41,33 @@ bool Screen::shown(const Control& control) const {
 
 bool Screen::takesInput(const Control& control) const {
   if (!shown(control) || !control.enabled) return false;
-  if (control.parent.empty()) return true;
+  if (control.parent.empty()) return !frameOver(control);
   const Control* holder = find({control.parent, -1});
   return holder && takesInput(*holder);
+}
+
+// Controls inside a frame move with it and lie over it; the others lie in two
+// layers as the shell stacks them (labels, shapes, lines and pictures under
+// the rest), a later row over an earlier one in the same layer.
+const Control* Screen::frameOver(const Control& control) const {
+  if (!control.parent.empty() || control.kind == Kind::Line) return nullptr;
+  const Control* const first = controls_.data();
+  const std::less<const Control*> before;
+  if (before(&control, first) || !before(&control, first + controls_.size()))
+    return nullptr;  // not a row here
+  for (const Control& frame : controls_) {
+    if (frame.kind != Kind::Frame || &frame == &control || !shown(frame)) continue;
+    const bool above = control.lightweight() || &frame > &control;
+    if (above && overlap(frame.at, control.at)) return &frame;
+  }
+  return nullptr;
+}
+
+const Control* Screen::coveringFrame() const {
+  for (const Control& c : controls_)
+    if (shown(c))
+      if (const Control* frame = frameOver(c)) return frame;
+  return nullptr;
 }
 
 Control* Screen::find(const ControlId& id) {

@@ -66,8 +66,15 @@ class Screen {
 
   // Visible, and inside a visible frame if it sits in one.
   bool shown(const Control& control) const;
-  // Shown and enabled, and inside an enabled frame: what a user can act on.
+  // Shown and enabled, inside an enabled frame and under no shown frame:
+  // what a user can act on.
   bool takesInput(const Control& control) const;
+  // The shown frame lying over the control (over any part of it), if any.
+  // Like a dialog, such a frame keeps what it covers from the user.
+  const Control* frameOver(const Control& control) const;
+  // A shown frame that lies over other controls, if any: while it shows, the
+  // keyboard stays inside it.
+  const Control* coveringFrame() const;
 
   MenuItem& menuItem(const std::string& name);
   const MenuItem* findMenuItem(const std::string& name) const;

@@ -203,6 +203,12 @@ TEST_F(OrderingDrill, TheChoiceFrameCoversTheScreenUntilACountIsChosen) {
   EXPECT_GE(frame.at.top + frame.at.height,
             control("ComandoNumero", 10).at.top + control("ComandoNumero", 10).at.height);
   EXPECT_EQ(shownLabels(), texts({0, 2}));  // the attempt stays until a choice
+  // What the frame covers takes no input: neither a number nor "Ricomincia".
+  click("ComandoNumero", buttonWith(5));
+  click("BottoneRicomincia");
+  EXPECT_EQ(shownLabels(), texts({0, 2}));
+  EXPECT_FALSE(screen().takesInput(control("BottoneRicomincia")));
+  EXPECT_TRUE(screen().takesInput(control("Option3D1", 0)));
 
   struct Case {
     int option;

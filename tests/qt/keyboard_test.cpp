@@ -1,6 +1,7 @@
 // A child at the keyboard, through the whole program: the Enter that answers a
 // message box, a stray Alt or F10, a click on a face, Enter on buttons, where
-// the focus starts and how Tab goes; and the desktop's close.
+// the focus starts and how Tab goes, the ordering drill's choice frame; and
+// the desktop's close.
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QAction>
@@ -71,14 +72,31 @@ class KeyboardThroughQt : public qt_testing::ExerciseThroughQt {
     }
     return stops;
   }
+  // Where Tab takes the keyboard, `presses` times from where it is (Shift+Tab with `back`).
+  std::vector<QWidget*> tabbing(int presses, bool back = false) {
+    std::vector<QWidget*> reached;
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(focused(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+      reached.push_back(focused());
+    }
+    return reached;
+  }
+  std::vector<QWidget*> widgets(const std::string& name, std::initializer_list<int> indices) {
+    std::vector<QWidget*> found;
+    for (int i : indices) found.push_back(widget<QWidget>(name, i));
+    return found;
+  }
   // Whether widgets stand in reading order, by where they are on the page.
   bool inReadingOrder(const std::vector<QWidget*>& widgets) {
     std::vector<ui::Rect> places;
+    std::vector<ui::ControlId> ids;
     for (QWidget* w : widgets) {
       const QRect r(w->mapTo(&page(), QPoint(0, 0)), w->size());
       places.push_back({r.left(), r.top(), r.width(), r.height()});
+      for (const ui::Control& c : current().controls())
+        if (host.widgetOf(current(), c.id) == w) ids.push_back(c.id);
     }
-    const auto order = ui::readingOrder(places);
+    const auto order = ui::readingOrder(places, ids);
     for (std::size_t i = 0; i < order.size(); ++i)
       if (order[i] != i) return false;
     return true;
@@ -168,17 +186,20 @@ TEST_F(KeyboardThroughQt, TheMenuKeyLetsTheAdultResetTheScore) {
   EXPECT_EQ(focused(), box);
 }
 
-TEST_F(KeyboardThroughQt, AClickOnAFaceLeavesTheKeyboardInTheAnswerBox) {
+TEST_F(KeyboardThroughQt, AClickOnAFaceOrARodsNameLeavesTheKeyboardInTheAnswerBox) {
   QLineEdit* box = openAbacusInDigits(4);
   QTest::keyClick(box, '7');
   QTest::keyClick(box, Qt::Key_Return);
-  auto* sad = widget<CaptionButton>("ComandoIconaNo");
-  ASSERT_TRUE(sad->isVisible());
-  QTest::mouseClick(sad, Qt::LeftButton);
-  EXPECT_EQ(focused(), box);
-  for (const char* face : {"ComandoIconaNo", "ComandoIconaSi"})
-    EXPECT_EQ(widget<CaptionButton>(face)->focusPolicy(), Qt::NoFocus) << face;
-  for (QWidget* stop : tabStops()) EXPECT_NE(stop, sad);
+  ASSERT_TRUE(widget<CaptionButton>("ComandoIconaNo")->isVisible());
+  // The faces show the verdict; "u" and "da" name the rods: none has an action.
+  for (const char* name : {"ComandoIconaNo", "Bot_u", "Bot_da"}) {
+    auto* inert = widget<CaptionButton>(name);
+    QTest::mouseClick(inert, Qt::LeftButton);
+    EXPECT_EQ(focused(), box) << name;
+    for (QWidget* stop : tabStops()) EXPECT_NE(stop, inert) << name;
+  }
+  for (const char* name : {"ComandoIconaNo", "ComandoIconaSi", "Bot_u", "Bot_da"})
+    EXPECT_EQ(widget<CaptionButton>(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 
 TEST_F(KeyboardThroughQt, EnterPressesButtonsAndTheFocusStartsWhereTheChildActs) {
@@ -219,6 +240,91 @@ TEST_F(KeyboardThroughQt, EnterPressesButtonsAndTheFocusStartsWhereTheChildActs)
   QTest::keyClick(avanti, Qt::Key_Return);
   EXPECT_FALSE(avanti->isEnabled());
   EXPECT_EQ(focused(), unita);
+}
+
+TEST_F(KeyboardThroughQt, BackOnTheMenuTheKeyboardIsOnTheExerciseJustLeft) {
+  openAbacusInDigits(4);
+  random.script({0.0});  // the menu's colour
+  qt_testing::MessageBoxAnswerer answerer("Sì");
+  command("Esci")->trigger();
+  ASSERT_EQ(current().name(), "FormMenu");
+  EXPECT_EQ(focused(), widget<CaptionButton>("Command18"));
+}
+
+TEST_F(KeyboardThroughQt, TabGoesDownTheNumbersAndTheChoiceFrameHoldsTheKeyboard) {
+  // Loading draws two exercises; the second shows 5, 2, 9, 0, 7, 3, 10.
+  std::vector<double> draws;
+  for (const auto& numbers : {std::vector<int>{1, 8, 4, 10, 0, 6, 3, 9, 2, 7, 5},
+                              std::vector<int>{5, 2, 9, 0, 7, 3, 10, 1, 8, 6, 4}}) {
+    draws.push_back(0.0);
+    for (int n : numbers) draws.push_back(ScriptedRandom::value(n, 11));
+  }
+  random.script({0.0, 0.0});
+  for (double d : draws) random.script({d});
+  program.Main();
+  click("Command1");
+  click("Command12");
+  ASSERT_EQ(current().name(), "Form16");
+
+  // The column of numbers from the top, then "Ricomincia", and round again.
+  EXPECT_EQ(focused(), widget<QWidget>("ComandoNumero", 0));
+  std::vector<QWidget*> column = widgets("ComandoNumero", {1, 2, 3, 4, 5, 6});
+  column.push_back(widget<QWidget>("BottoneRicomincia"));
+  column.push_back(widget<QWidget>("ComandoNumero", 0));
+  EXPECT_EQ(tabbing(8), column);
+  EXPECT_EQ(tabbing(1, true), std::vector<QWidget*>{widget<QWidget>("BottoneRicomincia")});
+  QTest::keyClick(widget<QWidget>("ComandoNumero", 3), Qt::Key_Space);  // 0
+  ASSERT_EQ(widget<QLabel>("EtNumero", 0)->text(), "0");
+
+  // Opened, the frame has the keyboard on its chosen option ("7"); Tab and
+  // the arrows go round its options only.
+  command("Scegli quanti numeri")->trigger();
+  ASSERT_TRUE(widget<QWidget>("EtNumeri")->isVisible());
+  EXPECT_EQ(focused(), widget<QWidget>("Option3D1", 4));
+  EXPECT_EQ(tabbing(9), widgets("Option3D1", {5, 6, 7, 8, 0, 1, 2, 3, 4}));
+  QTest::keyClick(focused(), Qt::Key_Up);
+  EXPECT_EQ(focused(), widget<QWidget>("Option3D1", 3));
+  QTest::keyClick(focused(), Qt::Key_Down);
+  EXPECT_EQ(focused(), widget<QWidget>("Option3D1", 4));
+
+  // What it covers takes neither clicks nor keys.
+  QTest::mouseClick(widget<QWidget>("ComandoNumero", 0), Qt::LeftButton);
+  QTest::keyClick(widget<QWidget>("BottoneRicomincia"), Qt::Key_Space);
+  EXPECT_EQ(widget<QLabel>("EtNumero", 0)->text(), "0");
+  EXPECT_FALSE(widget<QWidget>("EtNumero", 1)->isVisible());
+  EXPECT_TRUE(widget<QWidget>("EtNumeri")->isVisible());
+
+  // Enter on "5" chooses it: five new numbers, the keyboard on the first.
+  random.script({0.0});
+  for (int n : {6, 1, 8, 4, 10, 0, 3, 9, 2, 7, 5}) random.script({ScriptedRandom::value(n, 11)});
+  QTest::keyClick(focused(), Qt::Key_Up);
+  QTest::keyClick(focused(), Qt::Key_Up);
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_FALSE(widget<QWidget>("EtNumeri")->isVisible());
+  EXPECT_EQ(shownCount("ComandoNumero", 11), 5);
+  EXPECT_EQ(focused(), widget<QWidget>("ComandoNumero", 0));
+}
+
+TEST_F(KeyboardThroughQt, TabStopsOncePerPlaceWhereTheSquaresLieNow) {
+  // Target 2, three squares on the strip: 0, 1, 2; the pile's top square is 9.
+  openFromMenu("Command27", {0.0, ScriptedRandom::value(2, 11), ScriptedRandom::value(3, 11)});
+  ASSERT_EQ(current().name(), "Form28");
+  auto* conferma = widget<QWidget>("BottoneConferma");
+  const auto squares = [&](std::initializer_list<int> indices) { return widgets("Unita", indices); };
+  EXPECT_EQ(focused(), widget<QWidget>("Unita", 0));
+  std::vector<QWidget*> round = squares({1, 2, 9});
+  round.push_back(conferma);
+  round.push_back(widget<QWidget>("Unita", 0));
+  EXPECT_EQ(tabbing(5), round);
+  EXPECT_EQ(tabbing(2, true), (std::vector<QWidget*>{conferma, widget<QWidget>("Unita", 9)}));
+
+  // Space puts the pile's top square on the strip; the next one down is the pile's stop.
+  QTest::keyClick(focused(), Qt::Key_Space);
+  EXPECT_EQ(focused(), widget<QWidget>("Unita", 9));
+  round = squares({8});
+  round.push_back(conferma);
+  for (int i : {0, 1, 2, 9}) round.push_back(widget<QWidget>("Unita", i));
+  EXPECT_EQ(tabbing(6), round);
 }
 
 TEST_F(KeyboardThroughQt, ClosingFromTheDesktopAsksFirst) {

@@ -1,6 +1,10 @@
 // Mouse presses with their button codes, clicks, and dragging a label onto
-// another control.
+// another control; one press of the hand (a double click, a key held down)
+// is one press of a control.
 
+#include <QtTest/qtestspontaneevent.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -37,6 +41,7 @@ class PointerTest : public ShellTest {
         key.focusable = true;
         s.add(key);
       }
+      s.add(ui::option({"Scegli"}, "sì", {5500, 4000, 1500, 500}, ui::arial(10)));
     });
   }
   // Where a widget's centre lies, in the coordinates of `of`.
@@ -56,6 +61,95 @@ TEST_F(PointerTest, APressOnAButtonThatAnswersPressesSendsItsCodeAndNoClick) {
     EXPECT_EQ(screen().events[0].type, ui::EventType::MouseDown);
     EXPECT_EQ(screen().events[0].button, c.code);
   }
+}
+
+// The controls a child presses, and what a press of each tells the screen.
+struct PressCase {
+  ui::ControlId control;
+  ui::EventType type;
+};
+const PressCase kPressed[] = {
+    {{"Clicca"}, ui::EventType::Click},
+    {{"Premi"}, ui::EventType::MouseDown},
+    {{"Scegli"}, ui::EventType::Click},
+    {{"Tasto", 1}, ui::EventType::Click},
+};
+
+TEST_F(PointerTest, ADoubleClickIsOneClick) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window().window()));
+  QWindow* shell = window().window()->windowHandle();
+  for (const auto& c : kPressed) {
+    SCOPED_TRACE(c.control.name);
+    screen().events.clear();
+    // Through the window system, which makes the second press a double click.
+    QTest::mouseDClick(shell, Qt::LeftButton, {}, centreOf(c.control, window().window()));
+    ASSERT_EQ(screen().events.size(), 1u);
+    EXPECT_EQ(screen().events[0].type, c.type);
+    EXPECT_EQ(screen().events[0].control, c.control);
+  }
+}
+
+// Holds `key` down on `w` for a second, as an X server repeats it: pairs of a
+// release and a press at one moment, which the toolkit marks as repeats only
+// when the press is already waiting, as it is not in the second and third pair.
+void holdKey(QWidget* w, Qt::Key key) {
+  const auto send = [&](QEvent::Type type, quint64 at, bool marked) {
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
+                    marked);
+    event.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(w, &event);
+  };
+  send(QEvent::KeyPress, 1000, false);
+  for (const auto& [at, marked] :
+       {std::pair{1660ull, true}, {1700ull, false}, {1740ull, false}, {1780ull, true}}) {
+    send(QEvent::KeyRelease, at, marked);
+    send(QEvent::KeyPress, at, marked);
+  }
+  send(QEvent::KeyRelease, 2000, false);
+}
+
+TEST_F(PointerTest, AKeyHeldDownPressesOnce) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window().window()));
+  for (const auto& c : kPressed)
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+      SCOPED_TRACE(c.control.name + " " + std::to_string(key));
+      QWidget* w = host.widgetOf(screen(), c.control);
+      w->setFocus();
+      screen().events.clear();
+      holdKey(w, key);
+      ASSERT_EQ(screen().events.size(), 1u);
+      EXPECT_EQ(screen().events[0].type, c.type);
+    }
+  // Also the keys that press a rod at once.
+  screen().events.clear();
+  holdKey(widget<QWidget>("Premi"), Qt::Key_Minus);
+  EXPECT_EQ(screen().events.size(), 1u);
+}
+
+TEST_F(PointerTest, AButtonThatAnswersPressesTakesThemFromTheKeyboardToo) {
+  struct KeyCase {
+    Qt::Key key;
+    int code;  // of the mouse button it stands for
+  };
+  const KeyCase cases[] = {{Qt::Key_Plus, ui::kLeftButton},
+                           {Qt::Key_Space, ui::kLeftButton},
+                           {Qt::Key_Minus, ui::kRightButton},
+                           {Qt::Key_Delete, ui::kRightButton},
+                           {Qt::Key_Backspace, ui::kRightButton}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    screen().events.clear();
+    QTest::keyClick(widget<QWidget>("Premi"), c.key);
+    ASSERT_EQ(screen().events.size(), 1u);
+    EXPECT_EQ(screen().events[0].type, ui::EventType::MouseDown);
+    EXPECT_EQ(screen().events[0].button, c.code);
+  }
+  // An ordinary button takes nothing off.
+  screen().events.clear();
+  for (Qt::Key key : {Qt::Key_Minus, Qt::Key_Delete, Qt::Key_Plus})
+    QTest::keyClick(widget<QWidget>("Clicca"), key);
+  EXPECT_TRUE(screen().events.empty());
 }
 
 TEST_F(PointerTest, AnOrdinaryButtonClicksOnTheLeftButtonOnly) {

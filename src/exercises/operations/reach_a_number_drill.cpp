@@ -24,6 +24,10 @@ constexpr int kNelMucchio = 400;  // the pile's place, from the bin's top left
 constexpr int kNumeri = 11;       // targets and starting counts from 0 to 10
 constexpr Color kBlu = 0x0000FF;
 constexpr Color kFacciaPulsante = 0xF0F0F0;  // the desktop's usual button face
+// Tab goes where the squares lie now: along the strip from its first slot,
+// then to the pile, then to "Conferma".
+constexpr int kTabMucchio = Form28::kQuadretti + 1;
+constexpr int kTabConferma = Form28::kQuadretti + 2;
 
 }  // namespace
 
@@ -44,14 +48,17 @@ Form28::Form28(Contesto& contesto) : SchermataEsercizio(contesto, "Form28") {
     q.focusable = true;
     metti(i, kNelCestino);
   }
-  add(pictureButton({"BottoneConferma"}, "Conferma", "spunta_rossa", {7200, 1440, 1905, 1110}, arial(14.25)));
+  add(pictureButton({"BottoneConferma"}, "Conferma", "spunta_rossa", {7200, 1440, 1905, 1110}, arial(14.25)))
+      .tabIndex = kTabConferma;
   // The child moves squares first: the keyboard starts on the pile, not on "Conferma" above it.
   properties().firstFocus = {kQuadretto, 0};
 }
 
 void Form28::metti(int i, int posto) {
   posti_[static_cast<std::size_t>(i)] = posto;
-  Rect& at = control(kQuadretto, i).at;
+  Control& quadretto = control(kQuadretto, i);
+  quadretto.tabIndex = posto == kNelCestino ? kTabMucchio : posto;
+  Rect& at = quadretto.at;
   if (posto == kNelCestino) {
     at.left = kRettCestino.left + kNelMucchio;
     at.top = kRettCestino.top + kNelMucchio;

@@ -72,12 +72,13 @@ LettoreAbaco::LettoreAbaco(Contesto& contesto, const std::string& schermata)
   add(line({"FiloAbaco", 2}, 2205, 105, 2220, 3960, 3));
   for (int i = 0; i < kUnitBeads; ++i)
     add(shape({"pal_u", i}, ShapeKind::Circle, {1995, 3570 - 420 * i, 435, 435}, kBluUnita));
-  add(button({"Bot_u"}, "u", {1695, 4080, 975, 735}, arial(24)));
+  // "u" and "da" only name the rods: a click on them leaves the keyboard in the answer box.
+  add(button({"Bot_u"}, "u", {1695, 4080, 975, 735}, arial(24))).decorative = true;
   if (config_.decine) {
     add(line({"FiloAbaco", 1}, 480, 105, 480, 4020, 3));
     for (int i = 0; i < kTenBeads; ++i)
       add(shape({"pal_da", i}, ShapeKind::Circle, {210, 3570 - 420 * i, 540, 435}, kRossoDecine));
-    add(button({"Bot_da"}, "da", {15, 4080, 975, 735}, arial(24)));
+    add(button({"Bot_da"}, "da", {15, 4080, 975, 735}, arial(24))).decorative = true;
   }
   Control& istruzione = add(label({"Label3"}, config_.istruzione, config_.etichetta, arial(12)));
   istruzione.align = Align::Center;

@@ -288,7 +288,31 @@ void CaptionButton::mouseReleaseEvent(QMouseEvent* event) {
   setDown(false);
 }
 
+// A button that answers mouse presses (a rod of the abacus) takes a press
+// from the keyboard too: "+" as the left button, which puts on, and Delete,
+// Backspace or "-" as the right one, which takes off. Space clicks, as the
+// left button.
+namespace {
+int pressCodeOfKey(int key) {
+  switch (key) {
+    case Qt::Key_Plus:
+      return kLeftButton;
+    case Qt::Key_Minus:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      return kRightButton;
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
 void CaptionButton::keyPressEvent(QKeyEvent* event) {
+  if (const int code = mouseDownOnly_ ? pressCodeOfKey(event->key()) : 0) {
+    event->accept();
+    emit mouseDown(code);
+    return;
+  }
   enterAsSpace(event, [this](QKeyEvent* key) { QPushButton::keyPressEvent(key); });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/qt/cursor_blink.h"
 #include "ui/qt/label_drag.h"
 #include "ui/qt/menu_bar_view.h"
+#include "ui/qt/press_once.h"
 #include "ui/qt/tab_chain.h"
 #include "ui/qt/text_keys.h"
 #include "ui/qt/title_strip.h"
@@ -175,6 +176,7 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
       break;
   }
   widget->setObjectName(objectNameFor(id));
+  if (item.kind != Kind::TextBox) pressOnce(*widget);
   return widget;
 }
 
@@ -189,6 +191,22 @@ void ScreenPage::restack() {
 
   tabOrder_ = tabChain(controls, items_);
   for (std::size_t i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+bool ScreenPage::focusNextPrevChild(bool next) {
+  if (!screen_) return QWidget::focusNextPrevChild(next);
+  const std::vector<QWidget*> stops = tabStops(*screen_, items_);
+  if (stops.empty()) return true;
+  const auto at = std::find(stops.begin(), stops.end(), focusedHere());
+  QWidget* target = nullptr;
+  if (at == stops.end())
+    target = next ? stops.front() : stops.back();
+  else if (next)
+    target = at + 1 == stops.end() ? stops.front() : *(at + 1);
+  else
+    target = at == stops.begin() ? stops.back() : *(at - 1);
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 // F10 and the Menu key, which no control of the page takes, open the menu
@@ -258,8 +276,7 @@ void ScreenPage::sync() {
   // through repaints its focus mark, only for the focus to move on.
   if (focused)
     if (const ControlItem* item = items_.find(focused.data()))
-      if (const Control* c = screen_->find(item->id); c && (!c->enabled || !c->visible))
-        focused->clearFocus();
+      if (const Control* c = screen_->find(item->id); c && !screen_->takesInput(*c)) focused->clearFocus();
   for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
   if (menuView_) menuView_->sync(screen_->menuBar());
   syncFocus(focused && !canTakeFocus(*focused));
@@ -302,7 +319,11 @@ void ScreenPage::syncFocus(bool focusWentDark) {
 }
 
 bool ScreenPage::canTakeFocus(const QWidget& widget) const {
-  return widget.isVisibleTo(this) && widget.isEnabled() && widget.focusPolicy() != Qt::NoFocus;
+  if (!widget.isVisibleTo(this) || !widget.isEnabled() || widget.focusPolicy() == Qt::NoFocus) return false;
+  // Nor where the model refuses input, as under a frame that covers it.
+  const ControlItem* item = items_.find(&widget);
+  const Control* c = item && screen_ ? screen_->find(item->id) : nullptr;
+  return !c || screen_->takesInput(*c);
 }
 
 QWidget* ScreenPage::focusedHere() const {
@@ -311,6 +332,19 @@ QWidget* ScreenPage::focusedHere() const {
 }
 
 void ScreenPage::focusFirst() {
+  // A frame that covers the screen holds the keyboard: on its chosen option.
+  if (screen_)
+    if (const Control* frame = screen_->coveringFrame()) {
+      for (const Control& c : screen_->controls())
+        if (c.parent == frame->id.name && c.kind == Kind::Option && c.checked)
+          if (const ControlItem* chosen = items_.find(c.id); chosen && canTakeFocus(*chosen->widget)) {
+            chosen->widget->setFocus(Qt::OtherFocusReason);
+            return;
+          }
+      const std::vector<QWidget*> stops = tabStops(*screen_, items_);
+      if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   if (screen_)
     if (const ControlItem* first = items_.find(screen_->properties().firstFocus);
         first && canTakeFocus(*first->widget)) {

@@ -66,6 +66,8 @@ class ScreenPage : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab, Shift+Tab and the arrows of the controls go to the screen's stops now.
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
