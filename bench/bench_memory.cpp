@@ -2,6 +2,7 @@
 // private and private dirty memory from /proc/self/smaps_rollup, and the
 // heap's bytes in use and free (glibc's mallinfo2),
 //   - at the menu 5 s after start;
+//   - once each sound has been played there (the sound module's share);
 //   - back at the menu after one exercise (opened, answered, "Esci");
 //   - back at the menu after each of two tours: every exercise of the menu
 //     opened, answered once and left;
@@ -111,6 +112,9 @@ int measureHere(int argc, char** argv) {
 
   std::vector<Moment> moments;
   moments.push_back(measure("menu at start"));
+  // What the sound module needs once, apart from what the screens need.
+  driver.playEverySound();
+  moments.push_back(measure("each sound played"));
   const auto exercises = driver.exercises();
   bench::ChangeTimes times;
   if (!exercises.empty()) {
@@ -139,13 +143,17 @@ int measureHere(int argc, char** argv) {
                 megabytes(static_cast<long>(m.heap.fordblks / 1024)));
   }
   const auto dirty = [](const Moment& m) { return m.rollup.at("Private_Dirty"); };
+  const Moment &start = moments[0], &sounds = moments[1], &first = moments[3], &second = moments[4];
   std::printf(
-      "second tour added %.2f MB private dirty (goal 0.5); private dirty %.2f MB above start (goal 1 + the "
-      "sound module), %.1f MB in all (goal 10 at 1920x1080); RSS at the menu %.1f MB (goal 48)\n",
-      megabytes(dirty(moments[3]) - dirty(moments[2])), megabytes(dirty(moments[3]) - dirty(moments[0])),
-      megabytes(dirty(moments[3])), megabytes(moments[3].rollup.at("Rss")));
-  printGrowth(moments[0], moments[3], 8);
-  printGrowth(moments[2], moments[3], 5);
+      "second tour added %.2f MB private dirty (goal 0.5); after the tours, private dirty is %.2f MB above "
+      "the\n"
+      "start, %.2f MB above it with each sound played (goal 1), %.1f MB in all (goal 10 at 1920x1080); RSS "
+      "at\n"
+      "the menu %.1f MB (goal 48)\n",
+      megabytes(dirty(second) - dirty(first)), megabytes(dirty(second) - dirty(start)),
+      megabytes(dirty(second) - dirty(sounds)), megabytes(dirty(second)), megabytes(second.rollup.at("Rss")));
+  printGrowth(start, second, 8);
+  printGrowth(first, second, 5);
   std::fflush(stdout);
   return 0;
 }

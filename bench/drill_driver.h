@@ -11,6 +11,7 @@
 // with the control that judged in between. The verdict is heard: a right or a
 // wrong sound.
 
+#include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -135,6 +136,15 @@ class DrillDriver {
   }
 
   ui::qt::QtHost& host() { return host_; }
+
+  // Each of the program's sounds played once, as the exercises would.
+  void playEverySound() {
+    const QDir folder(QString::fromStdString(platform_.programFolder()) + QStringLiteral("/suoni"));
+    for (const QString& file : folder.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+      platform_.sound.play(folder.filePath(file).toStdString());
+      wait(300);
+    }
+  }
 
   // Runs `input` inside the event loop and the loop until nothing has been
   // painted for a while; returns the milliseconds from the input to the end
