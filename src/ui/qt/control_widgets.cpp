@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
 
 #include "ui/event.h"
+#include "ui/qt/drawing_cache.h"
 #include "ui/qt/wrapped_text.h"
 
 namespace ui::qt {
@@ -32,30 +32,29 @@ QRect centredPicture(const QSvgRenderer& renderer, const QRect& box, int side) {
 
 // Draws a picture into `target`. Rendering an SVG costs far more than copying
 // a pixmap, and a screen repaints all its pictures whenever its colour
-// changes, so each picture is rendered once per size (pictures from the
-// asset library carry their name).
-void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target) {
+// changes, so each picture is rendered once per size for the page `widget`
+// lies on (pictures from the asset library carry their name).
+void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target, const QWidget& widget) {
   if (target.isEmpty()) return;
   if (picture.objectName().isEmpty()) {
     picture.render(&painter, QRectF(target));
     return;
   }
   const qreal ratio = painter.device()->devicePixelRatioF();
-  const QString key = QStringLiteral("quorina-picture-%1-%2x%3@%4")
+  const QString key = QStringLiteral("picture-%1-%2x%3@%4")
                           .arg(picture.objectName())
                           .arg(target.width())
                           .arg(target.height())
                           .arg(ratio);
-  QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = QPixmap(target.size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter render(&pixmap);
+  const QPixmap pixmap = DrawingCache::of(widget).get(key, [&] {
+    QPixmap drawing(target.size() * ratio);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    QPainter render(&drawing);
     picture.render(&render, QRectF(QPointF(0, 0), QSizeF(target.size())));
     render.end();
-    QPixmapCache::insert(key, pixmap);
-  }
+    return drawing;
+  });
   painter.drawPixmap(target.topLeft(), pixmap);
 }
 
@@ -188,7 +187,7 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
   // every button whenever its colour changes: buttons of one size, state and
   // colours share one picture.
   const qreal ratio = devicePixelRatioF();
-  const QString key = QStringLiteral("quorina-bevel-%1x%2@%3-%4-%5-%6-%7-%8")
+  const QString key = QStringLiteral("bevel-%1x%2@%3-%4-%5-%6-%7-%8")
                           .arg(width())
                           .arg(height())
                           .arg(ratio)
@@ -197,16 +196,15 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
                           .arg(option.palette.color(QPalette::Button).rgba())
                           .arg(option.palette.color(QPalette::Window).rgba())
                           .arg(option.palette.color(QPalette::Highlight).rgba());
-  QPixmap picture;
-  if (QPixmapCache::find(key, &picture)) return picture;
-  picture = QPixmap(size() * ratio);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-  painter.end();
-  QPixmapCache::insert(key, picture);
-  return picture;
+  return DrawingCache::of(*this).get(key, [&] {
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    painter.end();
+    return picture;
+  });
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
@@ -221,7 +219,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   if (isDown())
     shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-  if (picture_) drawPicture(painter, *picture_, pictureRect().translated(shift));
+  if (picture_) drawPicture(painter, *picture_, pictureRect().translated(shift), *this);
   if (!caption_.isEmpty()) {
     painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::ButtonText));
@@ -488,10 +486,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
   if (stretch_) {
-    drawPicture(painter, *picture_, rect());
+    drawPicture(painter, *picture_, rect(), *this);
   } else {
     drawPicture(painter, *picture_,
-                QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_).toRect());
+                QRectF(QPointF(0, 0), QSizeF(picture_->defaultSize()) * naturalScale_).toRect(), *this);
   }
 }
 
