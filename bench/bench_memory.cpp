@@ -28,6 +28,7 @@
 #include "display_sizes.h"
 #include "drill_driver.h"
 #include "ui/qt/application.h"
+#include "ui/qt/memory_release.h"
 
 namespace {
 
@@ -78,9 +79,10 @@ struct Moment {
 };
 
 Moment measure(const std::string& name) {
-  // Pages closed by "Esci" are deleted by the event loop.
+  // Pages closed by "Esci" are deleted by the event loop, and what they leave
+  // is released once the program is left alone.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  bench::DrillDriver::wait(1000);
+  bench::DrillDriver::wait(1000 + ui::qt::ClosedPageRelease::kDelayMilliseconds);
   return {name, rollup(), privateMappings(), mallinfo2()};
 }
 
@@ -108,7 +110,8 @@ int measureHere(int argc, char** argv) {
   ui::qt::configureApplication(application);
   bench::DrillDriver driver(application);
   driver.start();
-  bench::DrillDriver::wait(4000);  // with the wait in measure(): 5 s after start
+  // With the wait in measure(): 5 s after start.
+  bench::DrillDriver::wait(4000 - ui::qt::ClosedPageRelease::kDelayMilliseconds);
 
   std::vector<Moment> moments;
   moments.push_back(measure("menu at start"));

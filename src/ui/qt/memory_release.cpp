@@ -20,4 +20,10 @@ void releaseClosedPageMemory() {
 #endif
 }
 
+ClosedPageRelease::ClosedPageRelease() {
+  timer_.setSingleShot(true);
+  timer_.setInterval(kDelayMilliseconds);
+  connect(&timer_, &QTimer::timeout, this, &releaseClosedPageMemory);
+}
+
 }  // namespace ui::qt

@@ -1,7 +1,5 @@
 #include "ui/qt/qt_host.h"
 
-#include "ui/qt/memory_release.h"
-
 namespace ui::qt {
 
 QtHost::QtHost() : window_(std::make_unique<ShellWindow>()) {}
@@ -28,8 +26,7 @@ void QtHost::closing(Screen& screen) {
   // that opens the next screen): cut the page off now, delete it later.
   page->detach();
   window_->removePage(*page);
-  // Once the page is gone and the event that deleted it is over.
-  QObject::connect(page, &QObject::destroyed, window_.get(), &releaseClosedPageMemory, Qt::QueuedConnection);
+  QObject::connect(page, &QObject::destroyed, &release_, &ClosedPageRelease::pageDeleted);
   page->deleteLater();
   std::erase_if(closed_, [](const QPointer<ScreenPage>& p) { return p.isNull(); });
   closed_.emplace_back(page);
