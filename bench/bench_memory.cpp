@@ -1,65 +1,174 @@
-// Resident memory with the menu shown: start-up, "Avvio", and once the menu
-// is painted the figures from /proc/self/status.
+// Memory through a morning of use: resident (RSS), proportional (PSS),
+// private and private dirty memory from /proc/self/smaps_rollup, and the
+// heap's bytes in use and free (glibc's mallinfo2),
+//   - at the menu 5 s after start;
+//   - once each sound has been played there (the sound module's share);
+//   - back at the menu after one exercise (opened, answered, "Esci");
+//   - back at the menu after each of two tours: every exercise of the menu
+//     opened, answered once and left;
+// then the private mappings that grew the most from start to the end, and
+// during the second tour (from /proc/self/smaps).
+// Run it under the display to be measured (Xvfb with -noreset), or with
+// --sizes N to have it start Xvfb on display :N at each size in turn:
+//   bench_memory [--sizes N]
 
-#include <QApplication>
-#include <QFile>
-#include <QTimer>
+#include <malloc.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "app/programma.h"
-#include "paint_watch.h"
-#include "shown_screen.h"
+#include "display_sizes.h"
+#include "drill_driver.h"
 #include "ui/qt/application.h"
-#include "ui/qt/qt_host.h"
-#include "ui/qt/qt_platform.h"
+#include "ui/qt/memory_release.h"
 
 namespace {
 
-QByteArray statusLine(const char* field) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return "?";
-  for (QByteArray line; !(line = status.readLine()).isEmpty();)
-    if (line.startsWith(field)) return line.mid(static_cast<int>(qstrlen(field))).simplified();
-  return "?";
+// Kilobytes by field of /proc/self/smaps_rollup.
+std::map<std::string, long> rollup() {
+  std::map<std::string, long> fields;
+  std::ifstream file("/proc/self/smaps_rollup");
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream words(line);
+    std::string field;
+    long kilobytes = 0;
+    if (words >> field >> kilobytes && field.back() == ':')
+      fields[field.substr(0, field.size() - 1)] = kilobytes;
+  }
+  return fields;
+}
+
+// Private dirty kilobytes of each mapping, by its start address and name: a
+// heap that grows keeps its start. (Clean pages of a library count as private
+// whenever no other process happens to map them: not ours to judge.)
+std::map<std::string, long> privateMappings() {
+  std::map<std::string, long> mappings;
+  std::ifstream file("/proc/self/smaps");
+  std::string current;
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    if (first.find('-') != std::string::npos && first.back() != ':') {
+      std::string perms, offset, device, inode, name;
+      words >> perms >> offset >> device >> inode;
+      std::getline(words >> std::ws, name);
+      current = first.substr(0, first.find('-')) + " " + perms + " " + (name.empty() ? "[anonymous]" : name);
+      mappings[current];
+    } else if (first == "Private_Dirty:") {
+      long kilobytes = 0;
+      words >> kilobytes;
+      mappings[current] += kilobytes;
+    }
+  }
+  return mappings;
+}
+
+struct Moment {
+  std::string name;
+  std::map<std::string, long> rollup, mappings;
+  struct mallinfo2 heap;
+};
+
+Moment measure(const std::string& name) {
+  // Pages closed by "Esci" are deleted by the event loop, and what they leave
+  // is released once the program is left alone.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  bench::DrillDriver::wait(1000 + ui::qt::ClosedPageRelease::kDelayMilliseconds);
+  return {name, rollup(), privateMappings(), mallinfo2()};
+}
+
+double megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; }
+
+void printGrowth(const Moment& from, const Moment& to, int most) {
+  std::vector<std::pair<long, std::string>> grown;
+  for (const auto& [mapping, kilobytes] : to.mappings) {
+    auto it = from.mappings.find(mapping);
+    const long growth = kilobytes - (it == from.mappings.end() ? 0 : it->second);
+    if (growth > 0) grown.emplace_back(growth, mapping);
+  }
+  long gone = 0;
+  for (const auto& [mapping, kilobytes] : from.mappings)
+    if (!to.mappings.count(mapping)) gone += kilobytes;
+  std::sort(grown.rbegin(), grown.rend());
+  std::printf("private mappings that grew from \"%s\" to \"%s\" (kB; mappings gone: %ld kB)\n",
+              from.name.c_str(), to.name.c_str(), gone);
+  for (int i = 0; i < most && i < static_cast<int>(grown.size()); ++i)
+    std::printf("  %7ld  %s\n", grown[i].first, grown[i].second.c_str());
+}
+
+int measureHere(int argc, char** argv) {
+  bench::PaintWatch application(argc, argv);
+  ui::qt::configureApplication(application);
+  bench::DrillDriver driver(application);
+  driver.start();
+  // With the wait in measure(): 5 s after start.
+  bench::DrillDriver::wait(4000 - ui::qt::ClosedPageRelease::kDelayMilliseconds);
+
+  std::vector<Moment> moments;
+  moments.push_back(measure("menu at start"));
+  // What the sound module needs once, apart from what the screens need.
+  driver.playEverySound();
+  moments.push_back(measure("each sound played"));
+  const auto exercises = driver.exercises();
+  bench::ChangeTimes times;
+  if (!exercises.empty()) {
+    driver.answer(exercises.front(), times);
+    driver.backToMenu();
+  }
+  moments.push_back(measure("after one exercise"));
+  for (const char* tour : {"after one tour", "after two tours"}) {
+    for (const auto& voce : exercises) {
+      driver.answer(voce, times);
+      driver.backToMenu();
+    }
+    moments.push_back(measure(tour));
+  }
+
+  const QSize size = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+  std::printf("memory at %dx%d, platform %s; %zu exercises in a tour; MB\n", size.width(), size.height(),
+              QGuiApplication::platformName().toUtf8().constData(), exercises.size());
+  std::printf("%-20s %7s %7s %9s %10s %9s %9s\n", "moment", "RSS", "PSS", "private", "priv.dirty",
+              "heap used", "heap free");
+  for (const Moment& m : moments) {
+    const auto& r = m.rollup;
+    std::printf("%-20s %7.1f %7.1f %9.1f %10.1f %9.1f %9.1f\n", m.name.c_str(), megabytes(r.at("Rss")),
+                megabytes(r.at("Pss")), megabytes(r.at("Private_Clean") + r.at("Private_Dirty")),
+                megabytes(r.at("Private_Dirty")), megabytes(static_cast<long>(m.heap.uordblks / 1024)),
+                megabytes(static_cast<long>(m.heap.fordblks / 1024)));
+  }
+  const auto dirty = [](const Moment& m) { return m.rollup.at("Private_Dirty"); };
+  const Moment &start = moments[0], &sounds = moments[1], &first = moments[3], &second = moments[4];
+  std::printf(
+      "second tour added %.2f MB private dirty (goal 0.5); after the tours, private dirty is %.2f MB above "
+      "the\n"
+      "start, %.2f MB above it with each sound played (goal 1), %.1f MB in all (goal 10 at 1920x1080); RSS "
+      "at\n"
+      "the menu %.1f MB (goal 48)\n",
+      megabytes(dirty(second) - dirty(first)), megabytes(dirty(second) - dirty(start)),
+      megabytes(dirty(second) - dirty(sounds)), megabytes(dirty(second)), megabytes(second.rollup.at("Rss")));
+  printGrowth(start, second, 8);
+  printGrowth(first, second, 5);
+  std::fflush(stdout);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--sizes") == 0) return bench::runAtEverySize(std::atoi(argv[2]), {});
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: bench_memory [--sizes DISPLAY_NUMBER]\n");
+    return 2;
+  }
   bench::chooseOffscreenWithoutDisplay();
-  bench::PaintWatch application(argc, argv);
-  ui::qt::configureApplication(application);
-  ui::ClockRandom random;
-  ui::qt::QtPlatform platform;
-  ui::qt::QtHost host;
-  quorina::Programma program(random, platform, &host);
-  quorina::Navigator& navigator = program.navigator();
-  host.setDispatch(
-      [&navigator](ui::Screen& screen, const ui::Event& event) { return navigator.dispatch(screen, event); });
-
-  bool started = false;
-  application.onPainted = [&](QWidget* window) {
-    if (bench::shownScreen(window) == QLatin1String("FormAvvio") && !started) {
-      started = true;
-      // "Avvio", as the child's click would send it, once the paint is over.
-      QTimer::singleShot(0, [&navigator] {
-        if (ui::Screen* title = navigator.current())
-          navigator.dispatch(*title, ui::Event::click({"Command1"}));
-      });
-    } else if (bench::shownScreen(window) == QLatin1String("FormMenu")) {
-      // Measured once the title page, closed by "Avvio", has been deleted.
-      QTimer::singleShot(0, [] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::printf("resident memory with the menu shown (platform %s)\n",
-                    QGuiApplication::platformName().toUtf8().constData());
-        std::printf("  VmRSS: %s (budget 45 MB)\n", statusLine("VmRSS:").constData());
-        for (const char* part : {"RssAnon:", "RssFile:", "RssShmem:", "VmHWM:"})
-          std::printf("  %s %s\n", part, statusLine(part).constData());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
-    }
-  };
-  program.Main();
-  return QApplication::exec();
+  return measureHere(argc, argv);
 }

@@ -1,30 +1,27 @@
 // Every screen of the catalogue through real input events, timed from the
-// input event to the end of the last paint it caused:
-//   - opening the screen from the menu and going back with "Esci" (median and
-//     max over several runs, the screens interleaved within each run);
-//   - judging a wrong and a right answer, and the next question ("avanti"),
-//     also over several runs;
+// input event to the end of the last paint it caused (see drill_driver.h),
+// against a floor measured in the same run: one repaint of a bare Qt widget
+// as large as the window, on the same display (fill and flush).
+//   - opening the screen from the menu and going back with "Esci";
+//   - judging a wrong and a right answer, and the next question ("avanti");
+// each over several runs, the screens and the floor interleaved within each
+// run; medians, and each median's ratio to the floor's;
 //   - wake-ups per second of the whole process (every thread) once the
 //     screen has been left alone for a while, followed by the threads that
 //     woke, if any.
-// Run it under the display to be measured, e.g. Xvfb with -noreset:
-//   bench_screens [--runs N] [--idle SECONDS] [--window SECONDS] [--no-idle]
-//
-// Answers are found without knowing the screens: typed screens get a wrong
-// number, then the numbers 0 to 20 in digits and in words (the current
-// target's first); the others get a click on each control that takes input,
-// then, for screens that build an answer, one control clicked again and again
-// with the control that judged in between. The verdict is heard: a right or a
-// wrong sound. A screen whose answer is not found that way shows "-".
+// Run it under the display to be measured (Xvfb with -noreset), or with
+// --sizes N to have it start Xvfb on display :N at each size in turn:
+//   bench_screens [--runs N] [--idle SECONDS] [--window SECONDS] [--no-idle] [--sizes N]
+// A screen whose answer the driver does not find shows "-".
 
 #include <unistd.h>
+
 #include <QDir>
 #include <QEventLoop>
-#include <QLineEdit>
-#include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -33,46 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "app/avvio_qt.h"
-#include "app/form_menu.h"
-#include "app/programma.h"
-#include "paint_watch.h"
+#include "display_sizes.h"
+#include "drill_driver.h"
 #include "ui/qt/application.h"
-#include "ui/qt/qt_host.h"
-#include "ui/qt/qt_platform.h"
-#include "words/numero_in_lettere.h"
 
 namespace {
-
-using Samples = std::vector<double>;
-
-constexpr long long kMillisecond = 1000000;
-constexpr long long kQuiet = 30 * kMillisecond;  // no paint for this long: the input is over
-constexpr long long kLongest = 2000 * kMillisecond;
-
-// The real platform, except that message boxes are answered at once ("Sì")
-// and the verdict sounds are counted.
-class BenchPlatform : public ui::Platform {
- public:
-  ui::Answer ask(const ui::Message& message) override {
-    return message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
-  }
-  void play(const std::string& path) override {
-    const std::string file = path.substr(path.find_last_of('/') + 1);
-    if (file == "no.wav")
-      ++wrong;
-    else if (file.rfind("si", 0) == 0)
-      ++right;
-    sound.play(path);
-  }
-  std::string programFolder() const override { return sound.programFolder(); }
-  void quit() override {}
-
-  ui::qt::QtPlatform sound;
-  int right = 0, wrong = 0;
-};
-
-enum class Verdict { None, Wrong, Right };
 
 // What a measure of idleness found: wake-ups per second, and which threads
 // woke (beyond the one sleep of the measuring thread).
@@ -82,20 +44,9 @@ struct Idleness {
 };
 
 struct ScreenFigures {
-  Samples open, back, wrong, right, next;
+  bench::ChangeTimes times;
   Idleness idle;
 };
-
-double median(Samples values) {
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  const std::size_t m = values.size() / 2;
-  return values.size() % 2 ? values[m] : (values[m - 1] + values[m]) / 2;
-}
-
-double maximum(const Samples& values) {
-  return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
-}
 
 // Context switches of each thread of the process so far, by thread id: each
 // wake-up of a sleeping thread ends in one.
@@ -119,219 +70,88 @@ std::map<std::string, ThreadSwitches> contextSwitches() {
   return threads;
 }
 
-class Bench {
+// Wake-ups per second over `window` seconds, after `wait` seconds left alone.
+Idleness idle(int wait, int window) {
+  std::map<std::string, ThreadSwitches> before, after;
+  QEventLoop loop;
+  QTimer::singleShot(wait * 1000, &loop, [&] {
+    before = contextSwitches();
+    QTimer::singleShot(window * 1000, &loop, [&] {
+      after = contextSwitches();
+      loop.quit();
+    });
+  });
+  loop.exec();
+  const std::string self = std::to_string(getpid());
+  long long total = 0;
+  Idleness result;
+  for (const auto& [id, thread] : after) {
+    auto it = before.find(id);
+    // Less the one sleep of this thread between the two readings.
+    const long long woke =
+        thread.switches - (it == before.end() ? 0 : it->second.switches) - (id == self ? 1 : 0);
+    if (woke <= 0) continue;
+    total += woke;
+    result.threads += " " + thread.name + ":" + std::to_string(woke);
+  }
+  result.perSecond = static_cast<double>(total) / window;
+  return result;
+}
+
+// The floor: a bare Qt widget as large as the program's window, on the same
+// display, filled with a new colour and flushed, as a new question is.
+class Floor : public QWidget {
  public:
-  explicit Bench(bench::PaintWatch& application) : application_(application) {
-    platform_.sound.setWindow(&host_.window());
-    quorina::PreparaSuoni(host_, platform_.sound);
-    host_.setDispatch([this](ui::Screen& screen, const ui::Event& event) {
-      return program_.navigator().dispatch(screen, event);
+  explicit Floor(const QRect& geometry) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+  }
+
+  // A few repaints of the whole widget, timed by `driver`, then out of the way.
+  void measure(bench::DrillDriver& driver, bench::Samples& samples) {
+    driver.timed([this] {
+      showFullScreen();
+      raise();
     });
+    for (int i = 0; i < 3; ++i)
+      samples.push_back(driver.timed([this] {
+        dark_ = !dark_;
+        update();
+      }));
+    driver.timed([this] { hide(); });
   }
 
-  // Start-up and "Avvio": the menu is shown.
-  void start() {
-    program_.Main();
-    timed([this] { click({"Command1"}); });
-  }
-
-  std::vector<quorina::VoceMenu> exercises() {
-    std::vector<quorina::VoceMenu> found;
-    for (const auto& voce : quorina::VociMenu())
-      if (program_.navigator().has(voce.opens)) found.push_back(voce);
-    return found;
-  }
-
-  void openAndBack(const quorina::VoceMenu& voce, ScreenFigures& figures) {
-    figures.open.push_back(timed([&] { click({voce.button}); }));
-    if (current() != voce.opens) return;
-    figures.back.push_back(timed([this] { leave(); }));
-  }
-
-  void answer(const quorina::VoceMenu& voce, ScreenFigures& figures) {
-    timed([&] { click({voce.button}); });
-    if (current() != voce.opens) return;
-    if (!answerByTyping(figures)) answerByClicking(figures);
-    ui::Screen& screen = *program_.navigator().current();
-    const ui::Control* avanti = screen.find({"BottoneAvanti"});
-    if (!figures.right.empty() && avanti && screen.takesInput(*avanti)) {
-      figures.next.push_back(attempt([this] { click({"BottoneAvanti"}); }).first);
-    }
-  }
-
-  // Wake-ups per second over `window` seconds, after `wait` seconds left alone.
-  Idleness idle(int wait, int window) {
-    std::map<std::string, ThreadSwitches> before, after;
-    QEventLoop loop;
-    QTimer::singleShot(wait * 1000, &loop, [&] {
-      before = contextSwitches();
-      QTimer::singleShot(window * 1000, &loop, [&] {
-        after = contextSwitches();
-        loop.quit();
-      });
-    });
-    loop.exec();
-    const std::string self = std::to_string(getpid());
-    long long total = 0;
-    Idleness result;
-    for (const auto& [id, thread] : after) {
-      auto it = before.find(id);
-      // Less the one sleep of this thread between the two readings.
-      const long long woke =
-          thread.switches - (it == before.end() ? 0 : it->second.switches) - (id == self ? 1 : 0);
-      if (woke <= 0) continue;
-      total += woke;
-      result.threads += " " + thread.name + ":" + std::to_string(woke);
-    }
-    result.perSecond = static_cast<double>(total) / window;
-    return result;
-  }
-
-  void leave() {
-    QMenuBar* bar = page()->menuBar();
-    if (!bar) return;
-    for (QAction* action : bar->actions())
-      if (action->text() == QLatin1String("Esci"))
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-  }
-  void backToMenu() {
-    if (current() != "FormMenu") timed([this] { leave(); });
-  }
-  std::string current() {
-    const ui::Screen* screen = program_.navigator().current();
-    return screen ? screen->name() : std::string();
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), dark_ ? QColor(0, 64, 128) : QColor(255, 255, 192));
   }
 
  private:
-  ui::qt::ScreenPage* page() { return host_.pageOf(*program_.navigator().current()); }
-  QWidget* widget(const ui::ControlId& id) { return host_.widgetOf(*program_.navigator().current(), id); }
-
-  void click(const ui::ControlId& id) {
-    if (QWidget* w = widget(id); w && w->isVisible()) QTest::mouseClick(w, Qt::LeftButton);
-  }
-
-  // Runs `input` inside the event loop and the loop until nothing has been
-  // painted for a while; returns the milliseconds from the input to the end
-  // of the last paint.
-  template <typename Input>
-  double timed(Input input) {
-    QEventLoop loop;
-    long long start = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-      const long long now = bench::monotonicNanoseconds();
-      if (now - std::max(start, application_.lastPaintEnd()) >= kQuiet || now - start > kLongest) loop.quit();
-    });
-    QTimer::singleShot(0, &loop, [&] {
-      start = bench::monotonicNanoseconds();
-      input();
-      watch.start(2);
-    });
-    loop.exec();
-    const long long painted = application_.lastPaintEnd();
-    return painted > start ? static_cast<double>(painted - start) / 1e6 : 0;
-  }
-
-  template <typename Input>
-  std::pair<double, Verdict> attempt(Input input) {
-    const int right = platform_.right, wrong = platform_.wrong;
-    const double ms = timed(input);
-    if (platform_.right > right) return {ms, Verdict::Right};
-    if (platform_.wrong > wrong) return {ms, Verdict::Wrong};
-    return {ms, Verdict::None};
-  }
-
-  static bool record(std::pair<double, Verdict> result, ScreenFigures& figures) {
-    if (result.second == Verdict::Wrong) figures.wrong.push_back(result.first);
-    if (result.second == Verdict::Right) figures.right.push_back(result.first);
-    return result.second == Verdict::Right;
-  }
-
-  bool answerByTyping(ScreenFigures& figures) {
-    auto* box = qobject_cast<QLineEdit*>(widget({"Text1"}));
-    if (!box || !box->isVisible() || !box->isEnabled()) return false;
-    const int target = program_.stato().NumeroCorrente;
-    const auto word = [](int n) {
-      return QString::fromStdString(quorina::NumeroInLettere(quorina::ToFixedPoint(n)));
-    };
-    QStringList texts = {QStringLiteral("99"), QString::number(target), word(target)};
-    for (int n = 0; n <= 20; ++n) texts << QString::number(n);
-    for (int n = 0; n <= 20; ++n) texts << word(n);
-    for (const QString& text : texts) {
-      if (!box->isEnabled()) return false;
-      timed([&] {
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-      });
-      if (record(attempt([&] { QTest::keyClick(box, Qt::Key_Return); }), figures)) return true;
-    }
-    return false;
-  }
-
-  // The controls a child could answer with: shown, taking input, not the frame's.
-  std::vector<ui::ControlId> answerControls() {
-    std::vector<ui::ControlId> found;
-    const ui::Screen& screen = *program_.navigator().current();
-    for (const ui::Control& c : screen.controls()) {
-      const bool clickable = c.kind == ui::Kind::Button || c.kind == ui::Kind::Label ||
-                             c.kind == ui::Kind::Picture || c.kind == ui::Kind::Option;
-      const std::string& n = c.id.name;
-      if (!clickable || !screen.takesInput(c) || n == "BottoneAvanti" || n.rfind("ComandoIcona", 0) == 0)
-        continue;
-      found.push_back(c.id);
-    }
-    return found;
-  }
-
-  void answerByClicking(ScreenFigures& figures) {
-    std::vector<ui::ControlId> judges, others;  // others: buttons that gave no verdict
-    const ui::Screen& screen = *program_.navigator().current();
-    for (const ui::ControlId& id : answerControls()) {
-      const auto result = attempt([&] { click(id); });
-      if (record(result, figures)) return;
-      if (result.second != Verdict::None)
-        judges.push_back(id);
-      else if (const ui::Control* c = screen.find(id); c && c->kind == ui::Kind::Button)
-        others.push_back(id);
-    }
-    if (judges.empty()) return;
-    // Building: one control again and again, judged after each click, from
-    // the state each other control leaves behind (an emptied abacus, ...).
-    constexpr int kMostClicks = 12;
-    for (std::size_t first = 0; first <= others.size(); ++first) {
-      for (const ui::ControlId& adder : others) {
-        if (first < others.size()) timed([&] { click(others[first]); });
-        for (int k = 0; k < kMostClicks; ++k) {
-          timed([&] { click(adder); });
-          if (record(attempt([&] { click(judges.front()); }), figures)) return;
-        }
-      }
-    }
-  }
-
-  bench::PaintWatch& application_;
-  ui::ClockRandom random_{1};
-  BenchPlatform platform_;
-  ui::qt::QtHost host_;
-  quorina::Programma program_{random_, platform_, &host_};
+  bool dark_ = false;
 };
 
-void printFigure(double value) {
+void printFigure(double value, const char* format, int width) {
   if (value < 0)
-    std::printf("%7s", "-");
+    std::printf("%*s", width, "- ");
   else
-    std::printf("%7.1f", value);
+    std::printf(format, value);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::chooseOffscreenWithoutDisplay();
-  int runs = 9, wait = 15, window = 5;
+  int runs = 9, wait = 15, window = 5, display = 0;
   bool idle = true;
+  std::vector<std::string> passOn;
   for (int i = 1; i < argc; ++i) {
     const bool more = i + 1 < argc;
-    if (std::strcmp(argv[i], "--runs") == 0 && more)
+    const std::size_t before = passOn.size();
+    passOn.push_back(argv[i]);
+    if (std::strcmp(argv[i], "--sizes") == 0 && more)
+      display = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--runs") == 0 && more)
       runs = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--idle") == 0 && more)
       wait = std::max(0, std::atoi(argv[++i]));
@@ -341,53 +161,72 @@ int main(int argc, char** argv) {
       idle = false;
     else {
       std::fprintf(stderr,
-                   "usage: bench_screens [--runs N] [--idle SECONDS] [--window SECONDS] [--no-idle]\n");
+                   "usage: bench_screens [--runs N] [--idle SECONDS] [--window SECONDS] [--no-idle] "
+                   "[--sizes DISPLAY_NUMBER]\n");
       return 2;
     }
+    if (passOn.back() == "--sizes")
+      passOn.resize(before);  // the runs at each size measure where they are
+    else if (passOn.back() != "--no-idle")
+      passOn.push_back(argv[i]);
   }
+  if (display > 0) return bench::runAtEverySize(display, passOn);
+  bench::chooseOffscreenWithoutDisplay();
   bench::PaintWatch application(argc, argv);
   ui::qt::configureApplication(application);
-  Bench bench(application);
-  bench.start();
+  bench::DrillDriver driver(application);
+  driver.start();
+  Floor floor(driver.host().window().geometry());
+  bench::Samples floorTimes;
 
-  const auto exercises = bench.exercises();
+  const auto exercises = driver.exercises();
   std::map<std::string, ScreenFigures> figures;
-  for (int run = 0; run < runs; ++run)
+  for (int run = 0; run < runs; ++run) {
+    floor.measure(driver, floorTimes);
     for (const auto& voce : exercises) {
-      bench.openAndBack(voce, figures[voce.opens]);
-      bench.backToMenu();
+      driver.openAndBack(voce, figures[voce.opens].times);
+      driver.backToMenu();
     }
+  }
   Idleness menu;
-  if (idle) menu = bench.idle(wait, window);
-  for (int run = 0; run < runs; ++run)
+  if (idle) menu = ::idle(wait, window);
+  for (int run = 0; run < runs; ++run) {
+    floor.measure(driver, floorTimes);
     for (const auto& voce : exercises) {
       ScreenFigures& f = figures[voce.opens];
-      bench.answer(voce, f);
-      if (idle && run == runs - 1) f.idle = bench.idle(wait, window);
-      bench.backToMenu();
+      driver.answer(voce, f.times);
+      if (idle && run == runs - 1) f.idle = ::idle(wait, window);
+      driver.backToMenu();
     }
+  }
 
+  const double base = bench::median(floorTimes);
   const QSize size = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
-  std::printf("screens at %dx%d, platform %s; %d runs of each, the screens interleaved; medians\n",
+  std::printf("screens at %dx%d, platform %s; %d runs of each, the screens and the floor interleaved\n",
               size.width(), size.height(), QGuiApplication::platformName().toUtf8().constData(), runs);
+  std::printf("floor (a bare widget of the window's size: fill and flush): median %.2f ms, max %.2f ms\n\n",
+              base, bench::maximum(floorTimes));
   std::printf(
-      "milliseconds from the input event to the end of the last paint (budget: open and back 16,\n"
-      "answers 8); wake-ups per second of every thread after %d s left alone (budget 0)\n\n",
+      "medians in milliseconds from the input event to the end of the last paint, and as a ratio to the\n"
+      "floor (goal 2); wake-ups per second of every thread after %d s left alone (goal 0)\n\n",
       wait);
-  std::printf("%-17s %7s %7s %7s %7s %7s %7s %7s %9s\n", "screen", "open", "max", "back", "max", "wrong",
-              "right", "next", "wake-ups");
+  std::printf("%-17s %6s %6s %6s %6s %6s %6s | %5s %5s %5s %5s %5s %5s %9s\n", "screen", "open", "max",
+              "back", "wrong", "right", "next", "open", "max", "back", "wrong", "right", "next", "wake-ups");
   for (const auto& voce : exercises) {
     const ScreenFigures& f = figures[voce.opens];
+    const bench::ChangeTimes& t = f.times;
+    const double values[] = {bench::median(t.open),  bench::maximum(t.open), bench::median(t.back),
+                             bench::median(t.wrong), bench::median(t.right), bench::median(t.next)};
     std::printf("%-17s ", voce.opens);
-    for (const double value : {median(f.open), maximum(f.open), median(f.back), maximum(f.back),
-                               median(f.wrong), median(f.right), median(f.next)})
-      printFigure(value);
-    std::printf("  ");
-    printFigure(f.idle.perSecond);
+    for (const double value : values) printFigure(value, "%6.1f ", 7);
+    std::printf("| ");
+    for (const double value : values) printFigure(value < 0 ? -1 : value / base, "%5.1f ", 6);
+    std::printf(" ");
+    printFigure(f.idle.perSecond, "%7.1f", 7);
     std::printf("%s\n", f.idle.threads.c_str());
   }
-  std::printf("%-17s %55s", "FormMenu", "");
-  printFigure(menu.perSecond);
+  std::printf("%-17s %91s", "FormMenu", "");
+  printFigure(menu.perSecond, "%7.1f", 7);
   std::printf("%s\n", menu.threads.c_str());
   return 0;
 }

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
 
 #include "ui/event.h"
+#include "ui/qt/drawing_cache.h"
 #include "ui/qt/wrapped_text.h"
 
 namespace ui::qt {
@@ -34,30 +34,29 @@ QRect centredPicture(const QSvgRenderer& renderer, const QRect& box, int side) {
 
 // Draws a picture into `target`. Rendering an SVG costs far more than copying
 // a pixmap, and a screen repaints all its pictures whenever its colour
-// changes, so each picture is rendered once per size (pictures from the
-// asset library carry their name).
-void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target) {
+// changes, so each picture is rendered once per size for the page `widget`
+// lies on (pictures from the asset library carry their name).
+void drawPicture(QPainter& painter, QSvgRenderer& picture, const QRect& target, const QWidget& widget) {
   if (target.isEmpty()) return;
   if (picture.objectName().isEmpty()) {
     picture.render(&painter, QRectF(target));
     return;
   }
   const qreal ratio = painter.device()->devicePixelRatioF();
-  const QString key = QStringLiteral("quorina-picture-%1-%2x%3@%4")
+  const QString key = QStringLiteral("picture-%1-%2x%3@%4")
                           .arg(picture.objectName())
                           .arg(target.width())
                           .arg(target.height())
                           .arg(ratio);
-  QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = QPixmap(target.size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter render(&pixmap);
+  const QPixmap pixmap = DrawingCache::of(widget).get(key, [&] {
+    QPixmap drawing(target.size() * ratio);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    QPainter render(&drawing);
     picture.render(&render, QRectF(QPointF(0, 0), QSizeF(target.size())));
     render.end();
-    QPixmapCache::insert(key, pixmap);
-  }
+    return drawing;
+  });
   painter.drawPixmap(target.topLeft(), pixmap);
 }
 
@@ -215,7 +214,7 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
   // every button whenever its colour changes: buttons of one size, state and
   // colours share one picture.
   const qreal ratio = devicePixelRatioF();
-  const QString key = QStringLiteral("quorina-bevel-%1x%2@%3-%4-%5-%6-%7-%8-%9")
+  const QString key = QStringLiteral("bevel-%1x%2@%3-%4-%5-%6-%7-%8-%9")
                           .arg(width())
                           .arg(height())
                           .arg(ratio)
@@ -225,22 +224,21 @@ QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
                           .arg(option.palette.color(QPalette::Window).rgba())
                           .arg(option.palette.color(QPalette::Highlight).rgba())
                           .arg(face_.isValid() ? face_.rgba() : 0u);
-  QPixmap picture;
-  if (QPixmapCache::find(key, &picture)) return picture;
-  picture = QPixmap(size() * ratio);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-  // The style lightens a face into a gradient; a face colour of the button's
-  // own is the colour of the pieces it adds, and shows as it is (a shade
-  // darker while pressed, so that the press is seen).
-  if (face_.isValid())
-    painter.fillRect(rect().marginsRemoved(kBevelEdge),
-                     option.state.testFlag(QStyle::State_Sunken) ? face_.darker(115) : face_);
-  painter.end();
-  QPixmapCache::insert(key, picture);
-  return picture;
+  return DrawingCache::of(*this).get(key, [&] {
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    // The style lightens a face into a gradient; a face colour of the button's
+    // own is the colour of the pieces it adds, and shows as it is (a shade
+    // darker while pressed, so that the press is seen).
+    if (face_.isValid())
+      painter.fillRect(rect().marginsRemoved(kBevelEdge),
+                       option.state.testFlag(QStyle::State_Sunken) ? face_.darker(115) : face_);
+    painter.end();
+    return picture;
+  });
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
@@ -255,7 +253,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   if (isDown())
     shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-  if (picture_) drawPicture(painter, *picture_, pictureRect().translated(shift));
+  if (picture_) drawPicture(painter, *picture_, pictureRect().translated(shift), *this);
   if (!caption_.isEmpty()) {
     painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::ButtonText));
@@ -546,12 +544,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   // A border, where the design gives one, lies round the picture.
   const QRect inside = contentsRect();
   if (picture_ && stretch_) {
-    drawPicture(painter, *picture_, inside);
+    drawPicture(painter, *picture_, inside, *this);
   } else if (picture_) {
     painter.save();
     painter.setClipRect(inside);
     drawPicture(painter, *picture_,
-                QRectF(QPointF(inside.topLeft()), QSizeF(picture_->defaultSize()) * naturalScale_).toRect());
+                QRectF(QPointF(inside.topLeft()), QSizeF(picture_->defaultSize()) * naturalScale_).toRect(),
+                *this);
     painter.restore();
   }
   drawFrame(&painter);

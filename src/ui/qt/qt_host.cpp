@@ -26,6 +26,7 @@ void QtHost::closing(Screen& screen) {
   // that opens the next screen): cut the page off now, delete it later.
   page->detach();
   window_->removePage(*page);
+  QObject::connect(page, &QObject::destroyed, &release_, &ClosedPageRelease::pageDeleted);
   page->deleteLater();
   std::erase_if(closed_, [](const QPointer<ScreenPage>& p) { return p.isNull(); });
   closed_.emplace_back(page);

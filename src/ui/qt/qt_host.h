@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/qt/assets.h"
+#include "ui/qt/memory_release.h"
 #include "ui/qt/screen_page.h"
 #include "ui/qt/shell_window.h"
 #include "ui/screen_host.h"
@@ -50,6 +51,7 @@ class QtHost : public ScreenHost {
   // Closed pages wait for the event loop to delete them, as a signal of
   // theirs may still be running; the window takes whatever is left with it.
   std::vector<QPointer<ScreenPage>> closed_;
+  ClosedPageRelease release_;
 };
 
 }  // namespace ui::qt
