@@ -44,8 +44,11 @@ const std::vector<VoceMenu>& VociMenu() {
 
 FormMenu::FormMenu(Contesto& contesto)
     : Screen(fullScreen("FormMenu", 10530, 7320, 0x80FFFF, "")), ctx_(contesto) {
+  properties().spokenName = "Menu degli esercizi";
   for (const auto& voce : VociMenu())
     add(button({voce.button}, voce.caption, {voce.left, voce.top, 2200, 675}, arial(voce.points)));
+  // The signs alone say nothing aloud.
+  control("Command13").accessibleName = "maggiore, minore, uguale";
   add(button({"Command1"}, "Esci", {4920, 5880, 4605, 675}, arial(9.75)));
   add(option({"Option1", 1}, "attende la pressione del bottone per proseguire", {7320, 3120, 2775, 1215},
              arial(12)));
@@ -58,6 +61,7 @@ void FormMenu::load() {
   CaricaColori(*this, ctx_.random);
   control("Option1", 0).backColor = properties().background;
   control("Option1", 1).backColor = properties().background;
+  announce("Menu degli esercizi. Scegli un esercizio, oppure Esci.");
   // Back from an exercise, the keyboard is where the child left the menu.
   if (!ctx_.stato.ultimoEsercizio.empty()) setFocus({ctx_.stato.ultimoEsercizio});
 }

@@ -4,12 +4,24 @@
 
 namespace quorina {
 
+// Pieces are named, so that a screen reader can count them as a child counts them by eye.
 ui::Control Quadretto(int indice, int left, int top) {
-  return ui::shape({"Unita", indice}, ui::ShapeKind::Rectangle, {left, top, 540, 540}, kBluUnita);
+  ui::Control c = ui::shape({"Unita", indice}, ui::ShapeKind::Rectangle, {left, top, 540, 540}, kBluUnita);
+  c.accessibleName = "quadratino";
+  return c;
 }
 
 ui::Control Barra(int indice, int left, int top) {
-  return ui::shape({"Decine", indice}, ui::ShapeKind::Rectangle, {left, top, 4845, 540}, kRossoDecine);
+  ui::Control c =
+      ui::shape({"Decine", indice}, ui::ShapeKind::Rectangle, {left, top, 4845, 540}, kRossoDecine);
+  c.accessibleName = "barra da dieci";
+  return c;
+}
+
+ui::Control Pallina(ui::ControlId id, ui::Rect at, bool decina) {
+  ui::Control c = ui::shape(std::move(id), ui::ShapeKind::Circle, at, decina ? kRossoDecine : kBluUnita);
+  c.accessibleName = decina ? "pallina delle decine" : "pallina delle unità";
+  return c;
 }
 
 void NascondiPezzi(ui::Screen& screen, const char* pezzi, int quanti) {

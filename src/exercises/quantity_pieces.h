@@ -15,6 +15,11 @@ inline constexpr ui::Color kRossoDecine = 0xFF0000;
 ui::Control Quadretto(int indice, int left, int top);
 // Decine(indice): a ten bar, 4845 by 540 twips.
 ui::Control Barra(int indice, int left, int top);
+// A bead of an abacus: blue on the units rod, red on the tens rod.
+ui::Control Pallina(ui::ControlId id, ui::Rect at, bool decina);
+// The button under a rod: what a screen reader calls it.
+inline constexpr const char* kNomeAstaUnita = "unità";
+inline constexpr const char* kNomeAstaDecine = "decine";
 
 // Hides the first `quanti` members of a control array, in index order.
 void NascondiPezzi(ui::Screen& screen, const char* pezzi, int quanti);

@@ -21,8 +21,10 @@ ScreenProperties proprieta(const Cornice& c) {
   return p;
 }
 
-Control faccia(const std::string& nome, const std::string& picture, Punto at, bool visible) {
+Control faccia(const std::string& nome, const std::string& picture, const char* parla, Punto at,
+               bool visible) {
   Control c = pictureButton({nome}, "", picture, {at.left, at.top, 855, 750}, arial(8.25));
+  c.accessibleName = parla;
   c.visible = visible;
   // A face only shows the verdict: a click on it must not take the keyboard
   // away from the answer box.
@@ -40,14 +42,18 @@ std::int16_t Incrementa(std::int16_t conteggio) {
 }
 
 SchermataEsercizio::SchermataEsercizio(Contesto& contesto, const std::string& nome)
-    : Screen(proprieta(CorniceDi(nome))), ctx(contesto), cornice(CorniceDi(nome)) {
+    : Screen(proprieta(CorniceDi(nome))),
+      ctx(contesto),
+      cornice(CorniceDi(nome)),
+      presentazione(PresentazioneDi(nome)) {
+  properties().spokenName = presentazione.nome;
   const Punteggio& p = cornice.punteggio;
   add(label({"Label1"}, "Esatti", {p.label1.left, p.label1.top, 735, 375}, arial(12)));
   add(label({"EtichettaEsatti"}, "quantiesatti", {p.esatti.left, p.esatti.top, 975, 615}, arial(18)));
   add(label({"Label2"}, "Errati", {p.label2.left, p.label2.top, 735, 495}, arial(12)));
   add(label({"EtichettaErrati"}, "quantierrati", {p.errati.left, p.errati.top, 855, 615}, arial(18)));
-  add(faccia("ComandoIconaSi", "faccia_ride", p.icone, false));
-  add(faccia("ComandoIconaNo", "faccia_triste", p.icone, true));
+  add(faccia("ComandoIconaSi", "faccia_ride", "faccia che ride", p.icone, false));
+  add(faccia("ComandoIconaNo", "faccia_triste", "faccia triste", p.icone, true));
   Control& avanti =
       add(pictureButton({"BottoneAvanti"}, "avanti", "freccia_avanti", cornice.avanti, arial(14.25)));
   avanti.visible = false;
@@ -67,10 +73,13 @@ void SchermataEsercizio::addOwnMenu(MenuItem item) {
 bool SchermataEsercizio::attendeAvanti() const { return control("BottoneAvanti").visible; }
 
 void SchermataEsercizio::load() {
+  // Load and activation run as one event: the name comes first, then the question.
+  announce(FraseArrivo(presentazione));
   if (cornice.impostazione == Impostazione::AlCaricamento)
     impostaTutto();
   else if (cornice.impostazione == Impostazione::Divisa)
     azzeraTutto();
+  concludi();
 }
 
 void SchermataEsercizio::activate() {
@@ -78,14 +87,32 @@ void SchermataEsercizio::activate() {
     impostaTutto();
   } else if (cornice.impostazione == Impostazione::Divisa) {
     impostaAvanti();
-    NuovoEsercizio();
+    ProssimaDomanda();
   }
+  concludi();
 }
 
 void SchermataEsercizio::impostaTutto() {
   impostaAvanti();
   azzeraTutto();
+  ProssimaDomanda();
+}
+
+void SchermataEsercizio::ProssimaDomanda() {
   NuovoEsercizio();
+  DomandaCambiata();
+}
+
+void SchermataEsercizio::onEventEnd() { concludi(); }
+
+void SchermataEsercizio::concludi() {
+  control("EtichettaEsatti").accessibleName = "Esatti: " + SenzaSpazi(control("EtichettaEsatti").caption);
+  control("EtichettaErrati").accessibleName = "Errati: " + SenzaSpazi(control("EtichettaErrati").caption);
+  if (!domandaNuova_) return;
+  domandaNuova_ = false;
+  const std::string domanda = DomandaParlata();
+  if (Control* risposta = find({"Text1"})) risposta->accessibleDescription = domanda;
+  announce(domanda);
 }
 
 void SchermataEsercizio::azzeraTutto() {
@@ -121,6 +148,7 @@ void SchermataEsercizio::ContaEsatta() {
   mostraVerdetto(true);
   ctx.stato.QuantiEsatti = Incrementa(ctx.stato.QuantiEsatti);
   control("EtichettaEsatti").caption = TestoConteggio(ctx.stato.QuantiEsatti);
+  announce(FraseVerdetto(true, ctx.stato.QuantiEsatti, ctx.stato.QuantiErrati));
   SuonoEsatto(ctx.platform, ctx.random);
 }
 
@@ -133,7 +161,7 @@ void SchermataEsercizio::AttendiOProsegui() {
     setFocus({"BottoneAvanti"});
     MostraAttesa();
   } else {
-    NuovoEsercizio();
+    ProssimaDomanda();
   }
 }
 
@@ -141,6 +169,7 @@ void SchermataEsercizio::RispostaErrata() {
   mostraVerdetto(false);
   ctx.stato.QuantiErrati = Incrementa(ctx.stato.QuantiErrati);
   control("EtichettaErrati").caption = TestoConteggio(ctx.stato.QuantiErrati);
+  announce(FraseVerdetto(false, ctx.stato.QuantiEsatti, ctx.stato.QuantiErrati));
   if (const Control* testo = find({"Text1"}); testo && testo->enabled) setFocus({"Text1"});
   SuonoErrato(ctx.platform);
 }
@@ -148,13 +177,14 @@ void SchermataEsercizio::RispostaErrata() {
 void SchermataEsercizio::Avanti() {
   AbilitaRisposta(true);
   control("BottoneAvanti").enabled = false;
-  NuovoEsercizio();
+  ProssimaDomanda();
 }
 
 void SchermataEsercizio::AzzeraConteggio() {
   azzeraEtichette();
   ctx.stato.QuantiEsatti = 0;
   ctx.stato.QuantiErrati = 0;
+  announce("Conteggio azzerato. " + FraseConteggio(0, 0));
 }
 
 void SchermataEsercizio::MostraInformazioni() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/annunci.h"
 #include "frame/contesto.h"
 #include "frame/cornice.h"
 #include "ui/screen.h"
@@ -21,6 +22,11 @@ class SchermataEsercizio : public ui::Screen {
   // Whether the screen waits for "avanti" after a right answer.
   bool attendeAvanti() const;
 
+  // The question showing, said as a seeing child sees it: what the screen
+  // writes, with "?" where the child answers, or what to count. It never
+  // says what the child must find.
+  virtual std::string DomandaParlata() const = 0;
+
  protected:
   // Sets up the next question.
   virtual void NuovoEsercizio() = 0;
@@ -32,6 +38,12 @@ class SchermataEsercizio : public ui::Screen {
   virtual void MostraAttesa() {}
   // The click of "avanti"; the standard one answers again with a new question.
   virtual void Avanti();
+
+  // NuovoEsercizio, and the new question said once the event is over.
+  void ProssimaDomanda();
+  // The question changed without NuovoEsercizio (a new tick, a new order):
+  // it is said once the event is over.
+  void DomandaCambiata() { domandaNuova_ = true; }
 
   // Events of the screen's own controls and menus, past the frame's.
   virtual void onOwnClick(const ui::ControlId&) {}
@@ -51,6 +63,7 @@ class SchermataEsercizio : public ui::Screen {
 
   void onClick(const ui::ControlId& id) final;
   void onMenu(const std::string& name) final;
+  void onEventEnd() override;
 
   // The menu bar: the frame's commands with the screen's own lists between
   // "Azzera conteggio" and "Informazioni".
@@ -58,6 +71,7 @@ class SchermataEsercizio : public ui::Screen {
 
   Contesto& ctx;
   const Cornice& cornice;
+  const Presentazione& presentazione;
 
  private:
   void impostaTutto();     // every set-up step, in order
@@ -66,6 +80,11 @@ class SchermataEsercizio : public ui::Screen {
   void azzeraEtichette();  // set-up step 2
   void azzeraContatori();  // set-up step 3
   void mostraVerdetto(bool esatto);
+  // Says the new question, if there is one, and keeps the names of the
+  // score labels and the answer box's description in step.
+  void concludi();
+
+  bool domandaNuova_ = false;
 };
 
 // The text a score label shows after a verdict: the count after one blank.

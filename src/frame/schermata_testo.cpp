@@ -23,7 +23,9 @@ bool DiceNumero(const std::string& testo, std::int16_t numero, Lettura lettura) 
 SchermataTesto::SchermataTesto(Contesto& contesto, const std::string& nome, ui::Rect box, ui::Font font,
                                bool maiuscole)
     : SchermataEsercizio(contesto, nome), maiuscole_(maiuscole) {
-  add(ui::textBox({"Text1"}, "Text1", box, std::move(font)));
+  ui::Control& risposta = add(ui::textBox({"Text1"}, "Text1", box, std::move(font)));
+  // Named by what to do with it; its description is the question showing.
+  risposta.accessibleName = presentazione.istruzione;
 }
 
 void SchermataTesto::PreparaRisposta() {

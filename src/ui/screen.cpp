@@ -128,6 +128,12 @@ void Screen::announce(const std::string& sentence) {
 
 char16_t Screen::handle(const Event& event) {
   beginEvent();
+  const char16_t result = run(event);
+  onEventEnd();
+  return result;
+}
+
+char16_t Screen::run(const Event& event) {
   // Events on controls that the table does not hold (or a menu command it does
   // not have) are dropped here, so a handler only ever sees real controls.
   if (event.type == EventType::Menu) {

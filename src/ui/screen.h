@@ -115,8 +115,13 @@ class Screen {
   virtual void onChange(const ControlId&) {}
   virtual void onDrop(const ControlId& /*dragged*/, const ControlId& /*target*/) {}
   virtual void onMenu(const std::string& /*name*/) {}
+  // After every event, whatever it did: a screen brings what follows from its
+  // controls up to date, and says what changed.
+  virtual void onEventEnd() {}
 
  private:
+  char16_t run(const Event& event);
+
   ScreenProperties props_;
   std::vector<Control> controls_;
   std::vector<MenuItem> menu_;

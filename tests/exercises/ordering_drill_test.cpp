@@ -293,4 +293,27 @@ TEST_F(OrderingDrill, ReopeningSetsSevenNumbersAndAscendingAgain) {
   EXPECT_EQ(offered().size(), 7u);
 }
 
+// A used button shows nothing and takes no input; a screen reader still says
+// which number it held, until the attempt starts again.
+TEST_F(OrderingDrill, AUsedButtonKeepsItsNumberInItsName) {
+  open(kPlain);
+  EXPECT_EQ(control("ComandoNumero", 0).accessibleName, "cinque");
+  clickNumbers({0});
+  const ui::Control& used = control("ComandoNumero", buttonWith(0));
+  EXPECT_EQ(used.caption, "");
+  EXPECT_FALSE(used.enabled);
+  EXPECT_EQ(used.accessibleName, "zero, già scelto");
+  click("BottoneRicomincia");
+  EXPECT_EQ(control("ComandoNumero", buttonWith(0)).accessibleName, "zero");
+}
+
+TEST_F(OrderingDrill, TheQuestionSaysTheWayAndTheNumbersInButtonOrder) {
+  open(kPlain);
+  EXPECT_EQ(screen().announcement(),
+            "Ordina i numeri. Premi i numeri uno alla volta, nell'ordine giusto. "
+            "Ordina i numeri dal minore al maggiore: 5, 2, 9, 0, 7, 3, 10.");
+  menu("MenuGiu");
+  EXPECT_EQ(screen().announcement(), "Ordina i numeri dal maggiore al minore: 5, 2, 9, 0, 7, 3, 10.");
+}
+
 }  // namespace

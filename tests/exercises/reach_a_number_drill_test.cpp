@@ -192,4 +192,22 @@ TEST_F(ReachANumber, WhileWaitingTheSquaresStillMoveAndAvantiPutsThemBack) {
   EXPECT_FALSE(control("BottoneAvanti").enabled);
 }
 
+// Each square says where it lies, and says it anew when it moves.
+TEST_F(ReachANumber, SquaresSayWhereTheyLie) {
+  open(6, 2);
+  const auto names = [&] {
+    std::vector<std::string> n;
+    for (int i = 0; i < Form28::kQuadretti; ++i) n.push_back(control("Unita", i).accessibleName);
+    return n;
+  };
+  const std::string strip = "quadratino sulla striscia";
+  const std::string bin = "quadratino nel cestino";
+  EXPECT_EQ(names(), (std::vector<std::string>{strip, strip, bin, bin, bin, bin, bin, bin, bin, bin}));
+  drop(5, "picture1");
+  click("Unita", 0);  // Space on a square moves it across
+  EXPECT_EQ(names(), (std::vector<std::string>{bin, strip, bin, bin, bin, strip, bin, bin, bin, bin}));
+  EXPECT_EQ(static_cast<quorina::SchermataEsercizio&>(form()).DomandaParlata(),
+            "Forma il numero 6 con i quadratini sulla striscia.");
+}
+
 }  // namespace

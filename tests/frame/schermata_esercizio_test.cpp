@@ -233,4 +233,44 @@ TEST(Conteggio, TextAndIncrement) {
   EXPECT_EQ(quorina::Incrementa(32767), 32767);
 }
 
+// On arrival the screen says its name, what to do and the question; the box
+// is named by what to do and described by the question.
+TEST_F(Frame, ArrivalSaysTheNameTheInstructionAndTheQuestion) {
+  open(4);
+  EXPECT_EQ(screen().properties().spokenName, "Dall'abaco al numero in cifre, fino a 10");
+  EXPECT_EQ(screen().announcement(),
+            "Dall'abaco al numero in cifre, fino a 10. Leggi l'abaco e scrivi il numero in cifre. "
+            "Che numero mostra l'abaco?");
+  EXPECT_EQ(control("Text1").accessibleName, "Leggi l'abaco e scrivi il numero in cifre");
+  EXPECT_EQ(control("Text1").accessibleDescription, "Che numero mostra l'abaco?");
+}
+
+// Each count is named by its word and follows its label; typing says nothing
+// and renames nothing.
+TEST_F(Frame, CountsAreNamedByTheirWordAndTypingStaysQuiet) {
+  open(4);
+  EXPECT_EQ(control("EtichettaEsatti").accessibleName, "Esatti: 0");
+  EXPECT_EQ(control("EtichettaErrati").accessibleName, "Errati: 0");
+  answer("3");
+  EXPECT_EQ(control("EtichettaErrati").accessibleName, "Errati: 1");
+
+  const auto names = [&] {
+    std::vector<std::string> n;
+    for (const ui::Control& c : screen().controls())
+      n.push_back(c.accessibleName + "|" + c.accessibleDescription);
+    return n;
+  };
+  const auto before = names();
+  const unsigned serial = screen().announcementSerial();
+  for (char16_t key : {u'4', u'2'}) send(ui::Event::keyPress({"Text1"}, key));
+  type("42");
+  release('4');
+  EXPECT_EQ(names(), before);
+  EXPECT_EQ(screen().announcementSerial(), serial);
+
+  menu("MenuAzzera");
+  EXPECT_EQ(screen().announcement(), "Conteggio azzerato. Esatti 0, errati 0.");
+  EXPECT_EQ(control("EtichettaErrati").accessibleName, "Errati: 0");
+}
+
 }  // namespace

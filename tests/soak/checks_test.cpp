@@ -78,6 +78,11 @@ TEST_F(SoakChecks, ExerciseScreenChecksCatchWhatTheyName) {
       {"avanti shown with the option off",
        [](quorina::StatoProgramma& st, ui::Screen&) { st.AttendiBottone = false; },
        {"avanti-follows-option"}},
+      {"sentences piling up as a log",
+       [](quorina::StatoProgramma&, ui::Screen& s) {
+         for (int i = 0; i < 50; ++i) s.announce("Sbagliato, riprova. Esatti 0, errati 1.");
+       },
+       {"announcement-bounded"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -14,6 +14,9 @@ namespace monkey {
 namespace {
 
 constexpr int kMaxCount = std::numeric_limits<std::int16_t>::max();
+// What one event may say, at most: a verdict, a name and a question. More
+// means sentences pile up from event to event.
+constexpr std::size_t kMaxAnnouncement = 400;
 
 std::vector<ui::ControlId> array(const char* name, int count) {
   std::vector<ui::ControlId> ids;
@@ -232,6 +235,8 @@ Verdicts CountVerdicts(const std::vector<std::string>& played) {
 }
 
 void CheckScreen(const ui::Screen& screen, const quorina::StatoProgramma& stato, Violations& out) {
+  if (screen.announcement().size() > kMaxAnnouncement)
+    out.push_back({"announcement-bounded", std::to_string(screen.announcement().size()) + " characters"});
   if (screen.name() == "FormMenu") menuOption(screen, stato, out);
   if (!quorina::EsisteCornice(screen.name())) return;
 

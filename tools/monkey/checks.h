@@ -32,7 +32,7 @@ std::optional<std::vector<ui::ControlId>> AnswerControls(const ui::Screen& scree
 
 // Checks of one open screen against the program state: score labels and
 // counters, the faces, the wait state (and that the child is never left
-// without a way on), the menu's option.
+// without a way on), the menu's option, an announcement of one event's size.
 void CheckScreen(const ui::Screen& screen, const quorina::StatoProgramma& stato, Violations& out);
 
 // An exercise screen that has just opened: zero counts, labels "0", the sad

@@ -73,9 +73,11 @@ void CostruttoreAbaco::aggiungiAsta(const AstaAbaco& asta) {
   for (int i = 0; i < asta.limite; ++i) {
     Rect at = asta.primaPerla;
     at.top -= kPassoPerle * i;
-    add(shape({asta.perle, i}, ShapeKind::Circle, at, asta.colore));
+    Control& perla = add(Pallina({asta.perle, i}, at, asta.colore == kRossoDecine));
+    perla.fill = asta.colore;
   }
   Control& bottone = add(button({asta.bottone}, asta.didascalia, asta.pulsante, arial(24)));
+  bottone.accessibleName = asta.colore == kRossoDecine ? kNomeAstaDecine : kNomeAstaUnita;
   bottone.mouseDownOnly = true;
 }
 

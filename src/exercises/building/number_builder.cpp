@@ -51,6 +51,10 @@ void CostruttoreNumero::NuovoEsercizio() {
   control("EtichettaNumero").caption = NumeroInLettere(ToFixedPoint(ctx.stato.NumeroCorrente));
 }
 
+std::string CostruttoreNumero::DomandaParlata() const {
+  return "Forma il numero " + Minuscole(control("EtichettaNumero").caption) + ".";
+}
+
 void CostruttoreNumero::AzzeraVariabili() {
   QuanteUnita = 0;
   QuanteDecine = 0;
@@ -59,7 +63,7 @@ void CostruttoreNumero::AzzeraVariabili() {
 void CostruttoreNumero::AbilitaRisposta(bool abilitata) { control("BottoneConferma").enabled = abilitata; }
 
 void CostruttoreNumero::Avanti() {
-  NuovoEsercizio();
+  ProssimaDomanda();
   control("BottoneConferma").enabled = true;
   control("BottoneAvanti").enabled = false;
 }

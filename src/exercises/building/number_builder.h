@@ -43,6 +43,7 @@ class CostruttoreNumero : public SchermataEsercizio {
   void AbilitaRisposta(bool abilitata) override;
   void Avanti() override;
   void onOwnClick(const ui::ControlId& id) override;
+  std::string DomandaParlata() const override;
 
  private:
   const Pezzi& pezzi(Pezzo pezzo) const { return pezzo == Pezzo::Unita ? unita_ : decine_; }

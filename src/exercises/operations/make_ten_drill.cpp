@@ -34,6 +34,10 @@ void Form25::NuovoEsercizio() {
   control(kFrase.name, kFrase.index).caption = " " + std::to_string(NumeroDato) + " + __ = 10 ";
 }
 
+std::string Form25::DomandaParlata() const {
+  return Chiusa(DaLeggere(control(kFrase.name, kFrase.index).caption));
+}
+
 void Form25::MostraAttesa() {
   control(kFrase.name, kFrase.index).caption =
       " " + std::to_string(NumeroDato) + " + " + std::to_string(kDieci - NumeroDato) + " = 10 ";

@@ -20,6 +20,7 @@ class Form25 : public SchermataBottoniNumero {
   void AzzeraVariabili() override { NumeroPrecedente = 0; }
   void MostraAttesa() override;
   void Scelto(int numero) override;
+  std::string DomandaParlata() const override;
 };
 
 }  // namespace quorina

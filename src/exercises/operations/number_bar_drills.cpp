@@ -94,6 +94,7 @@ BarreNumeriche::BarreNumeriche(Contesto& contesto, const std::string& schermata)
       q.backColor = kColoriFile[fila];
       q.border = true;
       q.visible = false;
+      q.accessibleName = "quadratino";
     }
   }
 }
@@ -120,12 +121,21 @@ void BarreNumeriche::NuovoEsercizio() {
   const Tipo& tipo = kTipi[static_cast<std::size_t>(k - 1)];
   for (std::size_t i = 0; i < kBarre.size(); ++i) {
     const char lettera = tipo.barre[i];
-    control(kBarre[i]).caption = lettera == '?' ? "?" : " " + std::to_string(valore(lettera));
+    Control& barra = control(kBarre[i]);
+    barra.caption = lettera == '?' ? "?" : " " + std::to_string(valore(lettera));
+    barra.accessibleName = "barra " + SenzaSpazi(barra.caption);
   }
   RispostaGiusta = static_cast<std::int16_t>(valore(tipo.risposta));
   frase_ = std::to_string(valore(tipo.primo)) + tipo.segno + std::to_string(valore(tipo.secondo)) + " = " +
            std::to_string(RispostaGiusta);
   if (config_.fraseSubito) control("Label3").caption = frase_;
+}
+
+// The two parts side by side make the whole under them, one of the three a "?".
+std::string BarreNumeriche::DomandaParlata() const {
+  const auto numero = [&](const char* barra) { return SenzaSpazi(control(barra).caption); };
+  return Chiusa("Le barre " + numero(kBarre[0]) + " e " + numero(kBarre[1]) + " insieme fanno la barra " +
+                numero(kBarre[2]));
 }
 
 void BarreNumeriche::MostraAttesa() {
@@ -135,7 +145,7 @@ void BarreNumeriche::MostraAttesa() {
 }
 
 void BarreNumeriche::Avanti() {
-  NuovoEsercizio();
+  ProssimaDomanda();
   control("BottoneAvanti").enabled = false;
   control("Label3").visible = false;
   AbilitaRisposta(true);
@@ -144,7 +154,7 @@ void BarreNumeriche::Avanti() {
 // Unlike the other screens, a fresh count comes with a fresh question.
 void BarreNumeriche::AzzeraConteggio() {
   SchermataBottoniNumero::AzzeraConteggio();
-  NuovoEsercizio();
+  ProssimaDomanda();
 }
 
 void BarreNumeriche::Scelto(int numero) {
@@ -167,6 +177,7 @@ void BarreNumeriche::Aiuto() {
   mostraQuadretti(kFile[0], PrimaParte, 0, kTopAiutoParti);
   mostraQuadretti(kFile[1], SecondaParte, PrimaParte, kTopAiutoParti);
   mostraQuadretti(kFile[2], Totale, 0, kTopAiutoTutto);
+  announce("Sotto le barre, i quadratini. " + FraseConteggio(ctx.stato.QuantiEsatti, ctx.stato.QuantiErrati));
 }
 
 // Shows the first `quanti` squares of a row, the first one `primo` units in.

@@ -40,6 +40,7 @@ class BarreNumeriche : public SchermataBottoniNumero {
   void AzzeraConteggio() override;
   void Scelto(int numero) override;
   void onAltroClick(const ui::ControlId& id) override;
+  std::string DomandaParlata() const override;
 
  private:
   void Aiuto();

@@ -17,7 +17,8 @@ SchermataBottoniNumero::SchermataBottoniNumero(Contesto& contesto, const std::st
     : SchermataEsercizio(contesto, nome) {
   for (int i = 0; i < kNumeri; ++i)
     add(ui::button({kBottone, i}, std::to_string(i), {left + kPasso * i, top, kLato, kLato},
-                   ui::arial(20.25)));
+                   ui::arial(20.25)))
+        .accessibleName = ParolaDi(i);
 }
 
 void SchermataBottoniNumero::AbilitaRisposta(bool abilitata) {

@@ -67,6 +67,10 @@ bool FraseNumerica::Esatta(const std::string& testo) {
   return NumeroUguale(LeggiCifre(testo), RispostaGiusta);
 }
 
+std::string FraseNumerica::DomandaParlata() const {
+  return Chiusa(DaLeggere(control("EtichettaNumero").caption));
+}
+
 void FraseNumerica::MostraAttesa() { control("EtichettaNumero").caption = FraseCompleta; }
 
 void FraseNumerica::onOwnMenu(const std::string& name) {
@@ -77,7 +81,7 @@ void FraseNumerica::onOwnMenu(const std::string& name) {
     tipi[i].checked = true;
     ScegliTipo(i);
     // Even the checked item drops the question showing for a new one.
-    NuovoEsercizio();
+    ProssimaDomanda();
     return;
   }
 }

@@ -52,6 +52,7 @@ class FraseNumerica : public SchermataTesto {
   bool Esatta(const std::string& testo) final;
   void MostraAttesa() final;
   void onOwnMenu(const std::string& name) final;
+  std::string DomandaParlata() const final;
 };
 
 // Additions with a sum from 4 to 10: find the sum, an addend, or either.

@@ -36,8 +36,10 @@ Form28::Form28(Contesto& contesto) : SchermataEsercizio(contesto, "Form28") {
   nastro.transparent = false;
   nastro.backColor = kFacciaPulsante;
   nastro.border = true;
+  nastro.accessibleName = "striscia";
   Control& cestino = add(picture({kCestino}, "cestino_verde", kRettCestino));
   cestino.border = true;
+  cestino.accessibleName = "cestino";
   add(label({"EtichettaNumero"}, "Forma il numero", {1200, 1560, 1455, 1215}, arial(48)));
   for (int i = 0; i < kQuadretti; ++i) {
     Control& q = add(label({kQuadretto, i}, "", {0, 0, kLato, kLato}, sansSerif()));
@@ -58,6 +60,8 @@ void Form28::metti(int i, int posto) {
   posti_[static_cast<std::size_t>(i)] = posto;
   Control& quadretto = control(kQuadretto, i);
   quadretto.tabIndex = posto == kNelCestino ? kTabMucchio : posto;
+  // Where a square lies is what a screen reader can tell of it.
+  quadretto.accessibleName = posto == kNelCestino ? "quadratino nel cestino" : "quadratino sulla striscia";
   Rect& at = quadretto.at;
   if (posto == kNelCestino) {
     at.left = kRettCestino.left + kNelMucchio;
@@ -75,6 +79,10 @@ void Form28::NuovoEsercizio() {
   QuanteUnita = static_cast<std::int16_t>(ctx.random.draw(kNumeri));
   control("EtichettaNumero").caption = std::to_string(ctx.stato.NumeroCorrente);
   for (int k = 1; k <= QuanteUnita; ++k) metti(k - 1, k);
+}
+
+std::string Form28::DomandaParlata() const {
+  return "Forma il numero " + control("EtichettaNumero").caption + " con i quadratini sulla striscia.";
 }
 
 void Form28::sulNastro(int i) {

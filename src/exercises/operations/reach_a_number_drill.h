@@ -29,6 +29,7 @@ class Form28 : public SchermataEsercizio {
   void AbilitaRisposta(bool abilitata) override;
   void onOwnClick(const ui::ControlId& id) override;
   void onDrop(const ui::ControlId& dragged, const ui::ControlId& target) override;
+  std::string DomandaParlata() const override;
 
  private:
   // A square from the bin goes to the lowest free slot of the strip; a square

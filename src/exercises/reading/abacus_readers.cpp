@@ -70,15 +70,17 @@ LettoreAbaco::LettoreAbaco(Contesto& contesto, const std::string& schermata)
                      ConfigLettoreAbaco(schermata).maiuscole),
       config_(ConfigLettoreAbaco(schermata)) {
   add(line({"FiloAbaco", 2}, 2205, 105, 2220, 3960, 3));
-  for (int i = 0; i < kUnitBeads; ++i)
-    add(shape({"pal_u", i}, ShapeKind::Circle, {1995, 3570 - 420 * i, 435, 435}, kBluUnita));
+  for (int i = 0; i < kUnitBeads; ++i) add(Pallina({"pal_u", i}, {1995, 3570 - 420 * i, 435, 435}, false));
   // "u" and "da" only name the rods: a click on them leaves the keyboard in the answer box.
-  add(button({"Bot_u"}, "u", {1695, 4080, 975, 735}, arial(24))).decorative = true;
+  Control& astaUnita = add(button({"Bot_u"}, "u", {1695, 4080, 975, 735}, arial(24)));
+  astaUnita.decorative = true;
+  astaUnita.accessibleName = kNomeAstaUnita;
   if (config_.decine) {
     add(line({"FiloAbaco", 1}, 480, 105, 480, 4020, 3));
-    for (int i = 0; i < kTenBeads; ++i)
-      add(shape({"pal_da", i}, ShapeKind::Circle, {210, 3570 - 420 * i, 540, 435}, kRossoDecine));
-    add(button({"Bot_da"}, "da", {15, 4080, 975, 735}, arial(24))).decorative = true;
+    for (int i = 0; i < kTenBeads; ++i) add(Pallina({"pal_da", i}, {210, 3570 - 420 * i, 540, 435}, true));
+    Control& astaDecine = add(button({"Bot_da"}, "da", {15, 4080, 975, 735}, arial(24)));
+    astaDecine.decorative = true;
+    astaDecine.accessibleName = kNomeAstaDecine;
   }
   Control& istruzione = add(label({"Label3"}, config_.istruzione, config_.etichetta, arial(12)));
   istruzione.align = Align::Center;
@@ -91,6 +93,11 @@ void LettoreAbaco::NuovoEsercizio() {
   ctx.stato.NumeroCorrente = static_cast<std::int16_t>(ctx.random.draw(config_.massimo, 1));
   MostraDecineEUnita(*this, "pal_da", "pal_u", ctx.stato.NumeroCorrente);
   PreparaRisposta();
+}
+
+// With a tens rod the beads are not all worth one: the question is what the abacus shows.
+std::string LettoreAbaco::DomandaParlata() const {
+  return config_.decine ? "Che numero mostra l'abaco?" : "Quante palline?";
 }
 
 bool LettoreAbaco::Esatta(const std::string& testo) {

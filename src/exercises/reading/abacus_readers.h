@@ -29,6 +29,7 @@ class LettoreAbaco : public SchermataTesto {
  protected:
   void NuovoEsercizio() override;
   bool Esatta(const std::string& testo) override;
+  std::string DomandaParlata() const override;
 
  private:
   const LettoreAbacoConfig& config_;

@@ -27,6 +27,7 @@ class LettoreUnitaSparse : public SchermataTesto {
  protected:
   void NuovoEsercizio() override;
   bool Esatta(const std::string& testo) override;
+  std::string DomandaParlata() const override { return "Quanti quadratini?"; }
 
  private:
   // Gives each of the nine squares a place of its own on the grid.

@@ -30,6 +30,7 @@ class LettoreDecineUnita : public SchermataTesto {
  protected:
   void NuovoEsercizio() override;
   bool Esatta(const std::string& testo) override;
+  std::string DomandaParlata() const override { return "Che numero formano i quadratini e le barre?"; }
 
  private:
   const LettoreDecineUnitaConfig& config_;

@@ -14,6 +14,7 @@ namespace {
 
 // The sign buttons by index: the left number is greater, smaller, equal.
 constexpr std::array<const char*, 3> kSegni = {">", "<", "="};
+constexpr std::array<const char*, 3> kNomiSegni = {"maggiore", "minore", "uguale"};
 constexpr std::array<int, 3> kSinistraSegni = {945, 3150, 5355};
 constexpr Color kSfondoFinestra = 0xFFFFFF;  // the desktop's window background
 
@@ -34,7 +35,8 @@ Form15::Form15(Contesto& contesto) : SchermataEsercizio(contesto, "Form15") {
   segno.align = Align::Right;
   segno.visible = false;
   for (int i = 0; i < static_cast<int>(kSegni.size()); ++i)
-    add(button({"Comando", i}, kSegni[i], {kSinistraSegni[i], 4200, 1695, 1170}, arial(72)));
+    add(button({"Comando", i}, kSegni[i], {kSinistraSegni[i], 4200, 1695, 1170}, arial(72))).accessibleName =
+        kNomiSegni[static_cast<std::size_t>(i)];
 }
 
 void Form15::NuovoEsercizio() {
@@ -44,6 +46,11 @@ void Form15::NuovoEsercizio() {
   SegnoEsatto = PrimoNumero > SecondoNumero ? 0 : PrimoNumero < SecondoNumero ? 1 : 2;
   control("EtNumero", 0).caption = std::to_string(PrimoNumero);
   control("EtNumero", 1).caption = std::to_string(SecondoNumero);
+}
+
+std::string Form15::DomandaParlata() const {
+  return "Quale segno va tra " + control("EtNumero", 0).caption + " e " + control("EtNumero", 1).caption +
+         "?";
 }
 
 void Form15::AbilitaRisposta(bool abilitata) {

@@ -19,6 +19,7 @@ class Form15 : public SchermataEsercizio {
  protected:
   void NuovoEsercizio() override;
   void AbilitaRisposta(bool abilitata) override;
+  std::string DomandaParlata() const override;
   void MostraAttesa() override;
   void Avanti() override;
   void onOwnClick(const ui::ControlId& id) override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/annunci.h"
 #include "frame/frasi.h"
 #include "frame/riga_di.h"
 #include "frame/risposte.h"
@@ -56,6 +57,10 @@ void NumeroVicino::NuovoEsercizio() {
 
 bool NumeroVicino::Esatta(const std::string& testo) {
   return NumeroUguale(LeggiCifre(testo), ctx.stato.NumeroCorrente);
+}
+
+std::string NumeroVicino::DomandaParlata() const {
+  return Chiusa(DaLeggere(control("EtichettaNumero").caption));
 }
 
 void NumeroVicino::MostraAttesa() { control("EtichettaNumero").caption = riga(config_.completa); }

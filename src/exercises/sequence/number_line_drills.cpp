@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frame/annunci.h"
 #include "frame/frasi.h"
 #include "frame/riga_di.h"
 #include "frame/risposte.h"
@@ -71,19 +72,50 @@ LineaGraduata::LineaGraduata(Contesto& contesto, const std::string& schermata)
 
 bool LineaGraduata::rossa(int tacca) const { return control("Line2", tacca).lineColor == kRosso; }
 
-void LineaGraduata::colora(int tacca, Color colore) { control("Line2", tacca).lineColor = colore; }
+bool LineaGraduata::numerata(int tacca) const { return control("Label3", tacca).visible; }
+
+void LineaGraduata::colora(int tacca, Color colore) {
+  control("Line2", tacca).lineColor = colore;
+  nomina(tacca);
+}
 
 void LineaGraduata::numera(int tacca) {
   Control& numero = control("Label3", tacca);
   numero.caption = TestoNumero(tacca + NumeroIniziale);
   numero.visible = true;
+  nomina(tacca);
+}
+
+void LineaGraduata::nomina(int tacca) {
+  std::string nome = "tacca";
+  if (numerata(tacca))
+    nome += " del numero " + SenzaSpazi(control("Label3", tacca).caption);
+  else if (rossa(tacca))
+    nome += " rossa, da trovare";
+  control("Line2", tacca).accessibleName = nome;
+}
+
+// Where the written numbers stand and which tick is asked, counted from the
+// left as a child counts the ticks by eye; the number asked is never said.
+std::string LineaGraduata::DomandaParlata() const {
+  const auto sulla = [](int tacca) {
+    const std::string ordinale = Ordinale(tacca + 1);
+    const bool vocale = std::string("aeiou").find(ordinale.front()) != std::string::npos;
+    return (vocale ? "sull'" : "sulla ") + ordinale + " tacca";
+  };
+  std::string frase;
+  for (int i = 0; i < config_.tacche; ++i) {
+    if (!numerata(i)) continue;
+    frase += "Il numero " + SenzaSpazi(control("Label3", i).caption) + " è " + sulla(i) + ". ";
+  }
+  return frase + "Che numero va " + sulla(TaccaChiesta) + ", quella rossa?";
 }
 
 void LineaGraduata::NuovoEsercizio() {
   TaccheTrovate = 0;
   for (int i = 0; i < config_.tacche; ++i) {
-    colora(i, kNero);
     control("Label3", i).visible = false;
+    colora(i, kNero);
   }
   // The reference tick, numbered; then the line's first number.
   TaccaChiesta = static_cast<std::int16_t>(ctx.random.draw(config_.tacche));
@@ -101,6 +133,7 @@ void LineaGraduata::ColoraLinea() {
   } while (rossa(TaccaChiesta));
   colora(TaccaChiesta, kRosso);
   PreparaRisposta();
+  DomandaCambiata();
 }
 
 bool LineaGraduata::Esatta(const std::string& testo) {

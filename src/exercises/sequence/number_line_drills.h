@@ -39,6 +39,7 @@ class LineaGraduata : public SchermataTesto {
   void AzzeraVariabili() override { TaccheTrovate = 0; }
   bool Esatta(const std::string& testo) override;
   void RispostaEsatta() override;
+  std::string DomandaParlata() const override;
 
  private:
   // Picks one of the black ticks at random and paints it red.
@@ -46,6 +47,8 @@ class LineaGraduata : public SchermataTesto {
   bool rossa(int tacca) const;
   void colora(int tacca, ui::Color colore);
   void numera(int tacca);  // shows the tick's number above it
+  bool numerata(int tacca) const;
+  void nomina(int tacca);  // what a screen reader calls the tick: its number, or the one to find
 
   const LineaGraduataConfig& config_;
 };

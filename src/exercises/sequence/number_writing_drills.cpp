@@ -68,6 +68,10 @@ void ScritturaNumero::NuovoEsercizio() {
   PreparaRisposta();
 }
 
+std::string ScritturaNumero::DomandaParlata() const {
+  return "Il numero è " + Minuscole(SenzaSpazi(control("EtichettaNumero").caption)) + ".";
+}
+
 bool ScritturaNumero::Esatta(const std::string& testo) {
   return DiceNumero(testo, ctx.stato.NumeroCorrente, config_.lettura);
 }

@@ -32,6 +32,7 @@ class ScritturaNumero : public SchermataTesto {
  protected:
   void NuovoEsercizio() override;
   bool Esatta(const std::string& testo) override;
+  std::string DomandaParlata() const override;
 
  private:
   const ScritturaNumeroConfig& config_;

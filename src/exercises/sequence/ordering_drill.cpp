@@ -53,6 +53,7 @@ Form16::Form16(Contesto& contesto) : SchermataEsercizio(contesto, "Form16") {
   for (int i = 0; i < static_cast<int>(kOpzioni.size()); ++i) {
     Control& opzione = add(option({"Option3D1", i}, kOpzioni[i].caption, kOpzioni[i].at, arial(24)));
     opzione.parent = kScelta;
+    opzione.accessibleName = ParolaDi(std::stoi(kOpzioni[i].caption)) + " numeri";
   }
   addOwnMenu(menuCommand("MenuQuantiNumeri", "Scegli quanti numeri da ordinare        "));
   addOwnMenu(menuList(
@@ -98,7 +99,18 @@ void Form16::Ricomincia() {
     bottone.visible = true;
     bottone.enabled = true;
     bottone.caption = std::to_string(NumeriProposti[static_cast<std::size_t>(i)]);
+    bottone.accessibleName = ParolaDi(NumeriProposti[static_cast<std::size_t>(i)]);
   }
+}
+
+// The title says which way; the numbers follow in the order of their buttons.
+std::string Form16::DomandaParlata() const {
+  std::string frase = SenzaSpazi(properties().title) + ":";
+  for (int i = 0; i < quantiNumeri(); ++i) {
+    if (i > 0) frase += ",";
+    frase += " " + std::to_string(NumeriProposti[static_cast<std::size_t>(i)]);
+  }
+  return frase + ".";
 }
 
 void Form16::prendiNumero(int indice) {
@@ -110,6 +122,8 @@ void Form16::prendiNumero(int indice) {
   scelto.visible = true;
   scelto.caption = bottone.caption;
   bottone.caption.clear();
+  // Used, it shows nothing; a screen reader still says which number it held.
+  bottone.accessibleName += ", già scelto";
   ++QuantiScelti;
   if (QuantiScelti == quantiNumeri()) ControllaOrdine();
 }
@@ -130,14 +144,14 @@ void Form16::ControllaOrdine() {
 }
 
 void Form16::Avanti() {
-  NuovoEsercizio();
+  ProssimaDomanda();
   control("BottoneAvanti").enabled = false;
 }
 
 void Form16::ScegliQuantiNumeri(int opzione) {
   ctx.stato.QuantiNumeri = static_cast<std::int16_t>(std::stoi(control("Option3D1", opzione).caption));
   control(kScelta).visible = false;
-  NuovoEsercizio();
+  ProssimaDomanda();
 }
 
 void Form16::ImpostaOrdine(bool crescente) {
@@ -163,8 +177,10 @@ void Form16::onOwnMenu(const std::string& name) {
     scelta.visible = true;
   } else if (name == "MenuSu") {
     ImpostaOrdine(true);
+    DomandaCambiata();
   } else if (name == "MenuGiu") {
     ImpostaOrdine(false);
+    DomandaCambiata();
   }
 }
 

@@ -30,6 +30,7 @@ class Form16 : public SchermataEsercizio {
   void Avanti() override;
   void onOwnClick(const ui::ControlId& id) override;
   void onOwnMenu(const std::string& name) override;
+  std::string DomandaParlata() const override;
 
  private:
   int quantiNumeri() const;
