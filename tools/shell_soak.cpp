@@ -1,5 +1,5 @@
 // shell_soak [--events N] [--seed S] [--seeds K] [--hang-seconds X] [--memory-mb M]
-//            [--skip check,check] [--details N]
+//            [--skip check,check] [--details N] [--repeats flagged,unflagged,detectable]
 // A child's hour on the real widgets: types, clicks, drags and answers message
 // boxes through the real Qt window, offscreen or on the display it is given,
 // and checks the program's invariants after every input. Prints what was run
@@ -22,7 +22,8 @@ namespace {
 
 int usage() {
   std::cerr << "usage: shell_soak [--events N=2000] [--seed S=1] [--seeds K=1] [--hang-seconds X=2]\n"
-               "                  [--memory-mb M=8] [--skip check,...] [--details N=5]\n"
+               "                  [--memory-mb M=8] [--skip check,...] [--details N=2]\n"
+               "                  [--repeats flagged,unflagged,detectable]\n"
                "checks:";
   for (const auto& name : shell_soak::CheckNames()) std::cerr << " " << name;
   std::cerr << "\n";
@@ -52,6 +53,17 @@ bool skip(const char* value, std::set<std::string>& skipped) {
   return true;
 }
 
+bool repeatKinds(const char* value, std::set<std::string>& kinds) {
+  std::stringstream names(value);
+  std::string name;
+  kinds.clear();
+  while (std::getline(names, name, ',')) {
+    if (name != "flagged" && name != "unflagged" && name != "detectable") return false;
+    kinds.insert(name);
+  }
+  return true;
+}
+
 bool parse(int argc, char** argv, shell_soak::Options& options) {
   for (int i = 1; i < argc; i += 2) {
     if (i + 1 >= argc) return false;
@@ -74,6 +86,8 @@ bool parse(int argc, char** argv, shell_soak::Options& options) {
       options.details = static_cast<std::size_t>(details);
     } else if (flag == "--skip") {
       ok = skip(value, options.skipped);
+    } else if (flag == "--repeats") {
+      ok = repeatKinds(value, options.repeats);
     }
     if (!ok) return false;
   }

@@ -57,8 +57,10 @@ Key character(char c) {
 }
 
 // The keys held down most: Space and Enter on buttons, digits in a box.
-const std::array<Key, 6>& heldKeys() {
-  static const std::array<Key, 6> table = {kSpace,
+const std::array<Key, 8>& heldKeys() {
+  static const std::array<Key, 8> table = {kSpace,
+                                           kSpace,
+                                           kEnter,
                                            kEnter,
                                            character('7'),
                                            character('3'),
@@ -179,8 +181,8 @@ Input Child::onOpenList(ProgramRun& run) {
 
 Input Child::anything(ProgramRun& run, bool exercise) {
   const int roll = static_cast<int>(below(1000));
-  if (roll < 300) return keyStroke(run, anyKey());
-  if (roll < 380) return typedAnswer(run);
+  if (roll < 280) return keyStroke(run, anyKey());
+  if (roll < 360) return typedAnswer(run);
   if (roll < 440) return heldKey(run);
   if (roll < 700) return clickControl(run, false);
   if (roll < 790) return clickControl(run, true);
@@ -203,14 +205,28 @@ Input Child::keyStroke(ProgramRun& run, const Key& key) {
 Input Child::heldKey(ProgramRun& run) {
   const Key key = heldKeys()[below(heldKeys().size())];
   const int repeats = 5 + static_cast<int>(below(26));
-  Input input{"holds " + key.name + " down (" + std::to_string(repeats) + " repeats)", KeyRoute(run),
-              nullptr};
-  input.act = [key, repeats] {
-    // As a keyboard repeats: every repeat comes up and goes down again.
+  const Repeats how = repeats_.empty() ? Repeats::Flagged : repeats_[below(repeats_.size())];
+  static const std::array<const char*, 3> kinds = {"marked as repeats", "each an ordinary stroke",
+                                                   "presses without releases"};
+  Input input{"holds " + key.name + " down (" + std::to_string(repeats) + " repeats, " +
+                  kinds[static_cast<std::size_t>(how)] + ")",
+              KeyRoute(run), nullptr};
+  input.act = [key, repeats, how] {
     KeyDown(key);
     for (int i = 0; i < repeats; ++i) {
-      KeyUp(key, true);
-      KeyDown(key, true);
+      switch (how) {
+        case Repeats::Flagged:  // as Qt reports a repeat it recognised
+          KeyUp(key, true);
+          KeyDown(key, true);
+          break;
+        case Repeats::Unflagged:  // as Qt passes on an X11 repeat whose pair it did not see in time
+          KeyUp(key);
+          KeyDown(key);
+          break;
+        case Repeats::Detectable:  // as X sends repeats where detectable auto-repeat is on
+          KeyDown(key);
+          break;
+      }
     }
     KeyUp(key);
   };
@@ -230,8 +246,11 @@ Input Child::typedAnswer(ProgramRun& run) {
   } else {
     text = std::to_string(below(11));
   }
-  Input input{"types \"" + text + "\" and Enter", KeyRoute(run), nullptr};
+  Input input{"types \"" + text + "\" over what the box holds, and Enter", KeyRoute(run), nullptr};
   input.act = [text] {
+    const Key all{Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier, "Ctrl+A"};
+    KeyDown(all);
+    KeyUp(all);
     for (char c : text) {
       const Key key = character(c);
       KeyDown(key);

@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "shell_soak/checks.h"
 #include "shell_soak/hands.h"
@@ -24,10 +25,17 @@ struct Input {
   std::function<void()> act;  // does it
 };
 
+// How a held key's repeats reach the program: as Qt reports the repeats it
+// recognises, as it passes on an X11 repeat whose release and press it did not
+// see together (ordinary strokes), or as X sends them with detectable
+// auto-repeat (presses alone).
+enum class Repeats { Flagged, Unflagged, Detectable };
+
 class Child {
  public:
-  Child(std::mt19937_64& rng, const std::map<std::string, std::uint64_t>& visits)
-      : rng_(rng), visits_(visits) {}
+  Child(std::mt19937_64& rng, const std::map<std::string, std::uint64_t>& visits,
+        std::vector<Repeats> repeats)
+      : rng_(rng), visits_(visits), repeats_(std::move(repeats)) {}
 
   Input next(ProgramRun& run);
 
@@ -55,6 +63,7 @@ class Child {
 
   std::mt19937_64& rng_;
   const std::map<std::string, std::uint64_t>& visits_;
+  std::vector<Repeats> repeats_;
 };
 
 }  // namespace shell_soak

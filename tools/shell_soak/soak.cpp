@@ -49,6 +49,14 @@ double heapInUse() {
   return bytes / (1024.0 * 1024.0);
 }
 
+std::vector<Repeats> repeatsOf(const Options& options) {
+  std::vector<Repeats> kinds;
+  if (options.repeats.count("flagged")) kinds.push_back(Repeats::Flagged);
+  if (options.repeats.count("unflagged")) kinds.push_back(Repeats::Unflagged);
+  if (options.repeats.count("detectable")) kinds.push_back(Repeats::Detectable);
+  return kinds;
+}
+
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 class SeedSoak {
@@ -59,7 +67,7 @@ class SeedSoak {
         report_(report),
         watchdog_(watchdog),
         rng_(seed),
-        child_(rng_, visits_),
+        child_(rng_, visits_, repeatsOf(options)),
         answerer_(rng_, [](const std::string& what) { TheJournal().note(what); }) {}
 
   SeedReport run() {
@@ -172,8 +180,7 @@ class SeedSoak {
   void fail(std::uint64_t n, const Violation& v) {
     ++failures_;
     ++report_.failureCount;
-    ++report_.failuresByCheck[v.check];
-    if (report_.failures.size() < options_.details)
+    if (++report_.failuresByCheck[v.check] <= options_.details)
       report_.failures.push_back({seed_, n, v.check, v.detail, TheJournal().recent()});
   }
 

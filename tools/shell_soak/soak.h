@@ -18,7 +18,9 @@ struct Options {
   double hangSeconds = 2.0;     // one input taking longer ends the soak
   double memoryMegabytes = 8.0;
   std::set<std::string> skipped;  // checks switched off
-  std::size_t details = 5;        // failures printed in full
+  std::size_t details = 2;        // failures of each check printed in full
+  // How held keys repeat: "flagged", "unflagged", "detectable" (see Repeats).
+  std::set<std::string> repeats = {"flagged", "unflagged", "detectable"};
 };
 
 // Every check, by the name `--skip` takes.
@@ -49,7 +51,7 @@ struct Report {
   std::vector<SeedReport> seeds;
   std::uint64_t failureCount = 0;
   std::map<std::string, std::uint64_t> failuresByCheck;
-  std::vector<Failure> failures;  // the first `Options::details`
+  std::vector<Failure> failures;  // the first `Options::details` of each check
 };
 
 // Needs a QApplication.
