@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <algorithm>
@@ -21,6 +22,10 @@ namespace shell_soak {
 namespace {
 
 using ui::qt::ScreenPage;
+
+// The keys an open list of commands takes for itself.
+constexpr std::array kListKeys = {Qt::Key_Up,  Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home,
+                                  Qt::Key_End, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
 
 constexpr std::array<std::string_view, 2> kFaces = {"ComandoIconaSi", "ComandoIconaNo"};
 // The number-bar drills' "Aiuto" takes one right answer back.
@@ -184,8 +189,20 @@ const ui::Control* CoveringFrame(ProgramRun& run, const ui::Screen& screen, cons
   return nullptr;
 }
 
-Route KeyRoute(ProgramRun& run) {
+Route KeyRoute(ProgramRun& run, int key) {
   if (QApplication::activeModalWidget()) return {Route::MessageBox, "a message box"};
+  if (auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    // The commands list that F10 opens passes every key that does not work
+    // it on to where the child was typing, and closes.
+    const bool works =
+        std::find(kListKeys.begin(), kListKeys.end(), key) != kListKeys.end() &&
+        !((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !list->activeAction());
+    if (list->objectName() != QLatin1String("comandi") || works)
+      return {Route::MenuList, "the open menu list"};
+    Route route = routeInPage(run, run.window().focusWidget(), true);
+    route.text += " (past the open list)";
+    return route;
+  }
   if (QApplication::activePopupWidget()) return {Route::MenuList, "the open menu list"};
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return {Route::Nowhere, "no widget has the keyboard"};

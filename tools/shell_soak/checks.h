@@ -38,8 +38,8 @@ struct Route {
   std::string text;
 };
 
-// The route of keys sent now (to whatever has the keyboard).
-Route KeyRoute(ProgramRun& run);
+// The route of the key `key` (a Qt::Key) sent now, to whatever has the keyboard.
+Route KeyRoute(ProgramRun& run, int key);
 // The route of a press at `pos` in `window`'s coordinates.
 Route PointRoute(ProgramRun& run, QWidget& window, QPoint pos);
 

@@ -194,7 +194,7 @@ Input Child::anything(ProgramRun& run, bool exercise) {
 }
 
 Input Child::keyStroke(ProgramRun& run, const Key& key) {
-  Input input{"presses " + key.name, KeyRoute(run), nullptr};
+  Input input{"presses " + key.name, KeyRoute(run, key.key), nullptr};
   input.act = [key] {
     KeyDown(key);
     KeyUp(key);
@@ -210,7 +210,7 @@ Input Child::heldKey(ProgramRun& run) {
                                                    "presses without releases"};
   Input input{"holds " + key.name + " down (" + std::to_string(repeats) + " repeats, " +
                   kinds[static_cast<std::size_t>(how)] + ")",
-              KeyRoute(run), nullptr};
+              KeyRoute(run, key.key), nullptr};
   input.act = [key, repeats, how] {
     KeyDown(key);
     for (int i = 0; i < repeats; ++i) {
@@ -246,7 +246,8 @@ Input Child::typedAnswer(ProgramRun& run) {
   } else {
     text = std::to_string(below(11));
   }
-  Input input{"types \"" + text + "\" over what the box holds, and Enter", KeyRoute(run), nullptr};
+  Input input{"types \"" + text + "\" over what the box holds, and Enter",
+              KeyRoute(run, text.empty() ? Qt::Key_Return : character(text[0]).key), nullptr};
   input.act = [text] {
     const Key all{Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier, "Ctrl+A"};
     KeyDown(all);
