@@ -1,0 +1,63 @@
+#pragma once
+// The child's hands on the real program: keys go where the window system
+// would send them (the open message box, else the window with the keyboard,
+// whose focus widget or open list takes them), and the mouse presses at a
+// point of a window, where Qt finds what lies under it.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QWindow;
+
+namespace shell_soak {
+
+struct Key {
+  Qt::Key key;
+  QString text;
+  Qt::KeyboardModifiers modifiers;  // while the key is down
+  std::string name;
+};
+
+// The window the keyboard types into now; null when none has it.
+QWindow* KeyWindow();
+// One key going down or up (auto-repeated or not); false when no window had the keyboard.
+bool KeyDown(const Key& key, bool autoRepeat = false);
+bool KeyUp(const Key& key, bool autoRepeat = false);
+// Mouse actions at `pos`, in the coordinates of the top-level `window`.
+void Click(QWidget& window, QPoint pos, Qt::MouseButton button);
+void DoubleClick(QWidget& window, QPoint pos);
+void Drag(QWidget& window, QPoint from, QPoint to);
+
+// Answers the message boxes that come up while an input runs, as a child
+// would: "Sì", "No" or "OK" with the mouse, Enter, Escape, Space, or a stray
+// key first. A key that closes the box comes up after the box is gone, where
+// the keyboard is then, as it does on a real keyboard.
+class BoxAnswerer : public QObject {
+ public:
+  BoxAnswerer(std::mt19937_64& rng, std::function<void(const std::string&)> note);
+
+  void start();
+  // Stops watching, then lets go of the keys that went down on a box.
+  void stop();
+  // Boxes answered since `start`.
+  int answered() const { return answered_; }
+
+ private:
+  void poll();
+
+  std::mt19937_64& rng_;
+  std::function<void(const std::string&)> note_;
+  QTimer timer_;
+  bool busy_ = false;
+  int answered_ = 0;
+  std::vector<Key> stillDown_;
+};
+
+}  // namespace shell_soak
