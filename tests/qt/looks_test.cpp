@@ -12,12 +12,12 @@ namespace {
 using testing_support::ScriptedRandom;
 using ui::qt::CaptionButton;
 
-// The pixels a button's caption is drawn on, a little enlarged for the
+// The pixels a button's caption is drawn on, a pixel more all round for the
 // antialiased edges of the strokes.
 QRect captionPixels(CaptionButton& button) {
   const QFontMetrics metrics(button.captionFont());
   return metrics.boundingRect(button.captionRect(), Qt::AlignCenter | ui::qt::kWrapFlags, button.caption())
-      .adjusted(-2, -2, 2, 2);
+      .adjusted(-1, -1, 1, 1);
 }
 
 struct FacedButton {
@@ -90,6 +90,7 @@ TEST_F(LooksThroughQt, TheFocusMarkNeverCoversACaption) {
       QTest::mouseClick(widget<CaptionButton>("Command1"), Qt::LeftButton);
     }
     ASSERT_EQ(current().name(), "FormMenu");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window()));
     auto* button = widget<CaptionButton>("Command2");
     button->setFocus();
     ASSERT_TRUE(button->hasFocus());

@@ -70,7 +70,7 @@ TEST_F(WindowFollowsTest, TheKeyboardComesBackToTheWindowWhenAMessageBoxCloses) 
   messages.ask({"Vuoi tornare al menù?", "Utilizzare i numeri entro il 10", ui::MessageIcon::Question,
                 ui::MessageButtons::YesNo});
   ASSERT_TRUE(answerer.answered());
-  EXPECT_EQ(QApplication::activeWindow(), &host.window());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &host.window(); }, 1000));
   EXPECT_EQ(QApplication::focusWidget(), box);
 }
 

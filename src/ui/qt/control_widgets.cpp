@@ -168,10 +168,10 @@ QRect CaptionButton::focusArea() const {
   return rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
 }
 
-// The caption and the picture stay inside the focus mark, so that the mark
-// never covers them, at any size.
+// The caption and the picture stay inside the focus mark, a pixel clear of
+// it, so that the mark never covers them, at any size.
 QRect CaptionButton::contentRect() const {
-  const int inset = kFocusInset + focusBreadth(*this);
+  const int inset = kFocusInset + focusBreadth(*this) + 1;
   return rect().adjusted(inset, inset, -inset, -inset);
 }
 

@@ -53,11 +53,13 @@ class MessageIconEngine : public QIconEngine {
   }
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     const int side = std::min(rect.width(), rect.height());
-    const QRectF disc(rect.left() + (rect.width() - side) / 2.0 + 0.5,
-                      rect.top() + (rect.height() - side) / 2.0 + 0.5, side - 1.0, side - 1.0);
+    const double edge = std::max(1.0, side / 32.0);  // the disc's rim, inside the picture
+    const QRectF disc = QRectF(rect.left() + (rect.width() - side) / 2.0,
+                               rect.top() + (rect.height() - side) / 2.0, side, side)
+                            .adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(0x15, 0x4F, 0x9E), std::max(1.0, side / 32.0)));
+    painter->setPen(QPen(QColor(0x15, 0x4F, 0x9E), edge));
     painter->setBrush(QColor(0x21, 0x6F, 0xD6));
     painter->drawEllipse(disc);
     QFont font = painter->font();
