@@ -1,0 +1,26 @@
+#include "ui/qt/announcer.h"
+
+#include <QAccessible>
+
+#include "ui/qt/accessible_roles.h"
+
+namespace ui::qt {
+
+Announcer::Announcer(QWidget* page) : QWidget(page) {
+  installAccessibleRoles();
+  setObjectName(QStringLiteral("annunci"));
+  // One pixel that paints nothing and takes nothing: a screen reader counts
+  // an object of no size as hidden.
+  setGeometry(0, 0, 1, 1);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Announcer::say(const QString& sentence) {
+  sentence_ = sentence;
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+  emit said(sentence_);
+}
+
+}  // namespace ui::qt
