@@ -12,6 +12,8 @@ QUORINA_PACKAGES=(
   libgtest-dev
   desktop-file-utils appstream  # the test command validates the desktop entry and metainfo
   fonts-liberation xvfb xauth
+  # a screen reader's view over the AT-SPI bus, in a D-Bus session of the test's own
+  dbus at-spi2-core python3-pyatspi xdotool
 )
 
 quorina_missing_packages() {
