@@ -67,7 +67,8 @@ def type_digits():
     box = answer_box()
     if box is None:
         return False
-    if find(lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION) is None:
+    # Hidden until it has something to say, but there.
+    if pyatspi.findDescendant(quorina(), lambda o: o is not None and o.getRole() == pyatspi.ROLE_NOTIFICATION) is None:
         failures.append("the page has no notification")
     if not any(c.isalpha() for c in box.name) or box.name == "casella di testo":
         failures.append("the answer box is called %r" % box.name)

@@ -14,12 +14,19 @@ Announcer::Announcer(QWidget* page) : QWidget(page) {
   setGeometry(0, 0, 1, 1);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
+  // Hidden until there is something to say: a screen reader says "notification"
+  // for an empty one that comes up with its page.
+  setVisible(false);
 }
 
 void Announcer::say(const QString& sentence) {
   sentence_ = sentence;
-  QAccessibleEvent shown(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  if (isHidden()) {
+    show();  // Qt tells the screen reader
+  } else {
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
   emit said(sentence_);
 }
 
