@@ -11,6 +11,8 @@ set(QUORINA_PROGRAM_DIR lib/quorina)
 install(TARGETS quorina RUNTIME DESTINATION ${QUORINA_PROGRAM_DIR})
 # The sound player, loaded once the first exercise opens, lies beside it.
 install(TARGETS quorina_suoni LIBRARY DESTINATION ${QUORINA_PROGRAM_DIR})
+# So is the voice, loaded only by `quorina --voce`.
+install(TARGETS quorina_voce LIBRARY DESTINATION ${QUORINA_PROGRAM_DIR})
 install(FILES ${QUORINA_SOUNDS} DESTINATION ${QUORINA_PROGRAM_DIR}/suoni)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin)
 file(CREATE_LINK ../${QUORINA_PROGRAM_DIR}/quorina ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin/quorina SYMBOLIC)
@@ -52,5 +54,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+# The voice of `quorina --voce` speaks through speech-dispatcher with espeak-ng;
+# without them it is silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 include(CPack)

@@ -6,9 +6,14 @@ set -euo pipefail
 QUORINA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  qt6-speech-dev qt6-declarative-dev  # Debian 12 leaves out what the TextToSpeech CMake files need
+  # the voice of quorina --voce, and the speech server its test starts
+  qt6-speech-speechd-plugin speech-dispatcher
   libgtest-dev
   desktop-file-utils appstream  # the test command validates the desktop entry and metainfo
   fonts-liberation xvfb xauth
+  # a screen reader's view over the AT-SPI bus, in a D-Bus session of the test's own
+  dbus at-spi2-core python3-pyatspi xdotool
 )
 
 quorina_missing_packages() {

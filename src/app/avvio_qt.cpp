@@ -7,6 +7,7 @@
 #include "frame/cornice.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/voice_module.h"
 #include "ui/random.h"
 
 namespace quorina {
@@ -22,10 +23,17 @@ void ChiediPrimaDiChiudere(ui::qt::QtHost& host, Programma& program) {
                    [&program] { UsciDalProgramma(program.contesto()); });
 }
 
-int EseguiSuQt() {
+void DaiLaVoce(ui::qt::QtHost& host, ui::qt::VoiceModule& voice) {
+  voice.loadInBackground();
+  host.setOnAnnouncement([&voice](const std::string& sentence) { voice.say(sentence); });
+}
+
+int EseguiSuQt(bool voce) {
   ui::ClockRandom random;
   ui::qt::QtPlatform platform;
+  ui::qt::VoiceModule voice;  // outlives the pages that feed it
   ui::qt::QtHost host;
+  if (voce) DaiLaVoce(host, voice);
   platform.setWindow(&host.window());
   PreparaSuoni(host, platform);
   Programma program(random, platform, &host);

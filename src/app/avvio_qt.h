@@ -5,6 +5,7 @@
 namespace ui::qt {
 class QtHost;
 class QtPlatform;
+class VoiceModule;
 }  // namespace ui::qt
 
 namespace quorina {
@@ -19,7 +20,12 @@ void PreparaSuoni(ui::qt::QtHost& host, ui::qt::QtPlatform& platform);
 // the menu's "Esci" does, whatever screen is shown.
 void ChiediPrimaDiChiudere(ui::qt::QtHost& host, Programma& program);
 
+// With the voice (quorina --voce) every announcement is also said aloud. The
+// voice loads in the background from the start; the first sentences wait for
+// it, nothing else does.
+void DaiLaVoce(ui::qt::QtHost& host, ui::qt::VoiceModule& voice);
+
 // Needs a QApplication; returns when the program ends.
-int EseguiSuQt();
+int EseguiSuQt(bool voce = false);
 
 }  // namespace quorina

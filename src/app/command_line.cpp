@@ -12,7 +12,8 @@ namespace {
 // The exit code of a command-line mistake, as for most Unix programs.
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage = "Uso: quorina [-h | --help] [-v | --version]\n";
+constexpr std::string_view kUsage = "Uso: quorina [--voce] [-h | --help] [-v | --version]\n";
+constexpr std::string_view kVoiceOption = "--voce";
 
 std::string Help() {
   return std::string(kUsage) +
@@ -21,6 +22,8 @@ std::string Help() {
          "Si apre a tutto schermo. Se è già aperto per lo stesso utente sullo stesso\n"
          "schermo, quello torna in primo piano e il nuovo si chiude.\n"
          "\n"
+         "      --voce      legge ad alta voce, in italiano, le frasi per chi non vede\n"
+         "                  (domanda, verdetto, conteggio); serve speech-dispatcher\n"
          "  -h, --help      mostra questo aiuto ed esce\n"
          "  -v, --version   mostra la versione ed esce\n"
          "\n"
@@ -47,6 +50,10 @@ std::optional<TerminalAnswer> InformationRequested(const std::vector<std::string
         return TerminalAnswer{
             0, information.version ? "quorina " + std::string(build::kVersione) + "\n" : Help(), ""};
   return std::nullopt;
+}
+
+bool TakeVoiceOption(std::vector<std::string>& leftover) {
+  return std::erase(leftover, std::string(kVoiceOption)) > 0;
 }
 
 std::optional<TerminalAnswer> UnknownArguments(const std::vector<std::string>& leftover) {

@@ -20,8 +20,12 @@ struct TerminalAnswer {
 // name left out); the first of them wins.
 std::optional<TerminalAnswer> InformationRequested(const std::vector<std::string>& arguments);
 
-// The arguments that Qt left after taking its own (-platform, -display, ...):
-// the program has none besides the two above, so anything left is an error.
+// "--voce" among the arguments that Qt left: the program also says its
+// announcements aloud. It is taken out of the list.
+bool TakeVoiceOption(std::vector<std::string>& leftover);
+
+// The arguments that Qt left after taking its own (-platform, -display, ...)
+// and "--voce": the program has no others, so anything left is an error.
 std::optional<TerminalAnswer> UnknownArguments(const std::vector<std::string>& leftover);
 
 // Writes the answer out and gives the exit code.

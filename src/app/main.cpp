@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/avvio_qt.h"
 #include "app/command_line.h"
@@ -15,8 +17,9 @@ int main(int argc, char** argv) {
   if (auto answer = quorina::InformationRequested({argv + 1, argv + argc}))
     return quorina::Tell(*answer, std::cout, std::cerr);
   QApplication application(argc, argv);  // takes Qt's own options out of argv
-  if (auto answer = quorina::UnknownArguments({argv + 1, argv + argc}))
-    return quorina::Tell(*answer, std::cout, std::cerr);
+  std::vector<std::string> leftover(argv + 1, argv + argc);
+  const bool voice = quorina::TakeVoiceOption(leftover);
+  if (auto answer = quorina::UnknownArguments(leftover)) return quorina::Tell(*answer, std::cout, std::cerr);
   ui::qt::configureApplication(application);
   QGuiApplication::setDesktopFileName(QString::fromUtf8(quorina::build::kIdApplicazione));
 
@@ -25,5 +28,5 @@ int main(int argc, char** argv) {
       ui::qt::SingleInstance::socketPathFor(QProcessEnvironment::systemEnvironment()));
   if (instance.handOverToRunningCopy()) return 0;
   QObject::connect(&instance, &ui::qt::SingleInstance::raiseRequested, &ui::qt::raiseApplicationWindows);
-  return quorina::EseguiSuQt();
+  return quorina::EseguiSuQt(voice);
 }

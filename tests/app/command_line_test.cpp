@@ -37,6 +37,7 @@ TEST_P(Information, AnswersHelpAndVersionOnlyWhenAsked) {
       EXPECT_EQ(answer->exitCode, 0);
       EXPECT_EQ(answer->out.rfind("Uso: quorina", 0), 0u) << answer->out;
       EXPECT_NE(answer->out.find("--version"), std::string::npos);
+      EXPECT_NE(answer->out.find("--voce"), std::string::npos);
       EXPECT_EQ(answer->err, "");
       break;
     case Expect::Version:
@@ -66,6 +67,20 @@ TEST(CommandLine, LeftoverArgumentsAreAUsageErrorNamingTheFirst) {
   EXPECT_EQ(answer->exitCode, 2);
   EXPECT_EQ(answer->out, "");
   EXPECT_EQ(answer->err.rfind("quorina: argomento sconosciuto: --bogus\nUso: quorina", 0), 0u) << answer->err;
+}
+
+TEST(CommandLine, TheVoiceOptionIsTakenOutAndTheRestStays) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool voice;
+    std::vector<std::string> left;
+  };
+  for (Case row :
+       {Case{{}, false, {}}, Case{{"--voce"}, true, {}}, Case{{"--bogus", "--voce"}, true, {"--bogus"}},
+        Case{{"-voce", "--voce=si"}, false, {"-voce", "--voce=si"}}}) {
+    EXPECT_EQ(quorina::TakeVoiceOption(row.arguments), row.voice);
+    EXPECT_EQ(row.arguments, row.left);
+  }
 }
 
 TEST(CommandLine, TellWritesEachTextToItsStreamAndGivesTheCode) {

@@ -46,6 +46,7 @@ expected=(
   "./usr/bin/quorina -> ../lib/quorina/quorina"
   "./usr/lib/quorina/quorina"
   "./usr/lib/quorina/quorina_suoni.so"
+  "./usr/lib/quorina/quorina_voce.so"
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"

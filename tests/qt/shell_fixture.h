@@ -26,6 +26,12 @@ class TestScreen : public ui::Screen {
   std::vector<ui::Event> events;
   // Runs on a click, after it is logged.
   std::function<void(TestScreen&, const ui::ControlId&)> clickAction;
+  // Runs when the screen is activated, right after its page is built.
+  std::function<void(TestScreen&)> activateAction;
+
+  void activate() override {
+    if (activateAction) activateAction(*this);
+  }
 
  protected:
   void onClick(const ui::ControlId& id) override {

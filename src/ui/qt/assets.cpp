@@ -37,21 +37,6 @@ QString describePicture(const std::string& name) {
   return toQString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
-QString accessibleNameFor(const Control& control) {
-  if (!control.caption.empty() && control.kind != Kind::TextBox) return toQString(control.caption);
-  if (!control.picture.empty()) return describePicture(control.picture);
-  switch (control.kind) {
-    case Kind::TextBox:
-      return QStringLiteral("casella di testo");
-    case Kind::Shape:
-      return control.shape == ShapeKind::Circle ? QStringLiteral("cerchio") : QStringLiteral("rettangolo");
-    case Kind::Line:
-      return QStringLiteral("linea");
-    default:
-      return QString();
-  }
-}
-
 QSvgRenderer* AssetLibrary::renderer(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = renderers_.find(name);

@@ -17,8 +17,6 @@ QString assetPath(const std::string& name);
 
 // What a picture shows, in Italian, for screen readers.
 QString describePicture(const std::string& name);
-// What a screen reader says for a control: its caption, or what it shows.
-QString accessibleNameFor(const Control& control);
 
 class AssetLibrary {
  public:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/accessible_names.h"
 #include "ui/qt/appearance.h"
 #include "ui/qt/assets.h"
 #include "ui/qt/control_widgets.h"
@@ -129,7 +130,7 @@ void applyTextBox(QLineEdit& edit, const QString& text) {
   edit.setCursorPosition(static_cast<int>(std::clamp<qsizetype>(cursor, 0, text.size())));
 }
 
-void applyText(ControlItem& item, const Control& c) {
+void applyText(ControlItem& item, const Control& c, bool building) {
   const bool captionChanged = item.fresh || c.caption != item.applied.caption;
   switch (item.kind) {
     case Kind::Label:
@@ -149,14 +150,27 @@ void applyText(ControlItem& item, const Control& c) {
       break;
     }
     case Kind::TextBox:
-      // Also when the caption is unchanged: the user may have typed.
-      applyTextBox(*static_cast<QLineEdit*>(item.widget), toQString(c.caption));
+      // Also when the caption is unchanged: the user may have typed. Not
+      // while the page is being built: the box's design text ("Text1") is
+      // cleared before the screen is first seen, and a screen reader should
+      // not hear it come and go.
+      if (!building) applyTextBox(*static_cast<QLineEdit*>(item.widget), toQString(c.caption));
       break;
     case Kind::Shape:
     case Kind::Line:
     case Kind::Picture:
       break;
   }
+}
+
+// Qt tells a screen reader of every name given, the same or not: a name is
+// given only when it changes.
+void applyNames(QWidget& widget, const Control& c) {
+  if (const QString name = accessibleNameFor(c, widget.accessibleName()); name != widget.accessibleName())
+    widget.setAccessibleName(name);
+  if (const QString description = toQString(c.accessibleDescription).trimmed();
+      description != widget.accessibleDescription())
+    widget.setAccessibleDescription(description);
 }
 
 void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
@@ -185,8 +199,7 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
     label->setDraggable(c.draggable);
     label->setMouseDownOnly(c.mouseDownOnly);
   }
-  if (fresh || c.caption != old.caption || c.picture != old.picture)
-    widget->setAccessibleName(accessibleNameFor(c));
+  applyNames(*widget, c);
 }
 
 // Labels and option captions get an outline where their text would hardly
@@ -232,7 +245,7 @@ void syncControl(ControlItem& item, const Control& c, const SyncContext& context
   if (fresh || (context.backgroundChanged && showsScreenColor(c)) || !sameColors(old, c))
     applyColors(item, c, context.background);
   if (fresh || context.backgroundChanged || !sameColors(old, c)) applyOutline(item, c, context.background);
-  applyText(item, c);
+  applyText(item, c, context.building);
   applyLook(item, c, context.assets);
   if (c.autoSize && c.kind == Kind::Label &&
       (placed || fontSet || c.caption != old.caption || c.border != old.border))

@@ -18,6 +18,7 @@ struct SyncContext {
   AssetLibrary& assets;
   bool layoutChanged = false;      // the scale changed: every geometry and font again
   bool backgroundChanged = false;  // every colour again
+  bool building = false;           // the page is being built: the screen is still opening
 };
 
 void syncControl(ControlItem& item, const Control& control, const SyncContext& context);

@@ -40,6 +40,13 @@ class CaptionButton : public QPushButton {
   // A face colour of the button's own, shown flat inside the bevel's edge;
   // an invalid colour for the desktop's shaded face.
   void setFace(const QColor& face);
+  // A button that only shows a sign (a verdict face): no focus, no Tab stop,
+  // and a picture to a screen reader.
+  void setDecorative(bool on) {
+    decorative_ = on;
+    setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+  }
+  bool decorative() const { return decorative_; }
   // The font the caption is drawn in, after fitting it to the button.
   QFont captionFont();
   // Where the picture and the caption go, inside the bevel.
@@ -71,6 +78,7 @@ class CaptionButton : public QPushButton {
   bool captionUnderPicture_ = false;
   int pictureSide_ = 32;
   bool mouseDownOnly_ = false;
+  bool decorative_ = false;
   bool fontDirty_ = true;
   QFont fitted_;
 };

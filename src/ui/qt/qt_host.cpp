@@ -1,5 +1,7 @@
 #include "ui/qt/qt_host.h"
 
+#include "ui/qt/announcer.h"
+
 namespace ui::qt {
 
 QtHost::QtHost() : window_(std::make_unique<ShellWindow>()) {}
@@ -12,6 +14,9 @@ QtHost::~QtHost() = default;
 void QtHost::opened(Screen& screen) {
   auto* page = new ScreenPage(screen, assets_, dispatch_, window_->cursorBlink(), window_.get());
   pages_[&screen] = page;
+  QObject::connect(&page->announcer(), &Announcer::said, page, [this](const QString& sentence) {
+    if (onAnnouncement_) onAnnouncement_(sentence.toStdString());
+  });
   window_->addPage(*page);
   window_->present();
   if (onOpened_) onOpened_(screen);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/qt/assets.h"
@@ -28,6 +29,10 @@ class QtHost : public ScreenHost {
   void setDispatch(Dispatch dispatch) { dispatch_ = std::move(dispatch); }
   // Told of every screen whose page has just been shown.
   void setOnOpened(std::function<void(const Screen&)> onOpened) { onOpened_ = std::move(onOpened); }
+  // Told of every announcement a page passes on (for the voice).
+  void setOnAnnouncement(std::function<void(const std::string&)> onAnnouncement) {
+    onAnnouncement_ = std::move(onAnnouncement);
+  }
 
   void opened(Screen& screen) override;
   void closing(Screen& screen) override;
@@ -45,6 +50,7 @@ class QtHost : public ScreenHost {
  private:
   Dispatch dispatch_;
   std::function<void(const Screen&)> onOpened_;
+  std::function<void(const std::string&)> onAnnouncement_;
   AssetLibrary assets_;
   std::unique_ptr<ShellWindow> window_;
   std::map<const Screen*, ScreenPage*> pages_;

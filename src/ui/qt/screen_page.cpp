@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "ui/qt/announcer.h"
 #include "ui/qt/appearance.h"
 #include "ui/qt/assets.h"
 #include "ui/qt/commands_popup.h"
@@ -66,6 +67,7 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
   }
   canvas_ = new QWidget(this);
   canvas_->setObjectName(QStringLiteral("canvas"));
+  announcer_ = new Announcer(this);
   textKeys_ = new TextKeys([this](const Event& event) { return send(event); }, this);
   drag_ = std::make_unique<LabelDrag>(
       *canvas_, items_,
@@ -74,6 +76,9 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
   if (window) setGeometry(window->rect());
   relayout();
   sync();
+  // The screen finishes opening in the same event; its next sync is the
+  // first that is seen and heard.
+  building_ = false;
 }
 
 ScreenPage::~ScreenPage() = default;
@@ -136,7 +141,7 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
     case Kind::Button: {
       auto* button = new CaptionButton(canvas_);
       // Set before the tab order is laid down.
-      if (control.decorative) button->setFocusPolicy(Qt::NoFocus);
+      button->setDecorative(control.decorative);
       // Space on a button that answers presses counts as a left press.
       connect(button, &QPushButton::clicked, button, [this, id, button] {
         send(button->mouseDownOnly() ? Event::mouseDown(id, kLeftButton) : Event::click(id));
@@ -253,6 +258,7 @@ void ScreenPage::relayout() {
   FlagScope guard(syncing_);
   SyncContext context{scale_, toQColor(background_), assets_};
   context.layoutChanged = true;
+  context.building = building_;
   const auto& controls = screen_->controls();
   for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
 }
@@ -269,6 +275,7 @@ void ScreenPage::sync() {
   synced_ = true;
   SyncContext context{scale_, toQColor(background_), assets_};
   context.backgroundChanged = backgroundChanged;
+  context.building = building_;
   const QPointer<QWidget> focused = focusedHere();
   const auto& controls = screen_->controls();
   // A focused control about to go dark lets go of the focus first: the
@@ -280,6 +287,15 @@ void ScreenPage::sync() {
   for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
   if (menuView_) menuView_->sync(screen_->menuBar());
   syncFocus(focused && !canTakeFocus(*focused));
+  // After the focus has moved: what the control that takes it says comes
+  // with the announcement, not instead of it.
+  if (!building_) passAnnouncementOn();
+}
+
+void ScreenPage::passAnnouncementOn() {
+  if (screen_->announcementSerial() == announcements_) return;
+  announcements_ = screen_->announcementSerial();
+  announcer_->say(toQString(screen_->announcement()).trimmed());
 }
 
 void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
@@ -292,6 +308,11 @@ void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
   if (const QString title = toQString(p.title); firstTime || title != title_) {
     title_ = title;
     if (titleStrip_) titleStrip_->setTitle(title_);
+    looksChanged = true;
+  }
+  if (const QString spoken = toQString(p.spokenName.empty() ? p.title : p.spokenName).trimmed();
+      spoken != spokenName_) {
+    spokenName_ = spoken;
     looksChanged = true;
   }
   if (firstTime || p.icon != iconName_) {

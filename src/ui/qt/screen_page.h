@@ -20,6 +20,7 @@ class QMenuBar;
 
 namespace ui::qt {
 
+class Announcer;
 class AssetLibrary;
 class CursorBlink;
 class LabelDrag;
@@ -59,6 +60,10 @@ class ScreenPage : public QWidget {
   // What the window shows while this page is in front.
   const QString& windowTitle() const { return title_; }
   const QIcon& windowIcon() const { return icon_; }
+  // What a screen reader calls the window while this page is in front.
+  const QString& spokenName() const { return spokenName_; }
+  // Passes the screen's announcements on to screen readers and listeners.
+  Announcer& announcer() const { return *announcer_; }
 
  signals:
   // The window title or icon changed.
@@ -77,6 +82,7 @@ class ScreenPage : public QWidget {
   void restack();
   void relayout();
   void syncPage(bool firstTime, bool backgroundChanged);
+  void passAnnouncementOn();
   void syncFocus(bool focusWentDark);
   bool canTakeFocus(const QWidget& widget) const;
   QWidget* focusedHere() const;
@@ -94,16 +100,20 @@ class ScreenPage : public QWidget {
   QWidget* canvas_ = nullptr;
   std::unique_ptr<MenuBarView> menuView_;
   TextKeys* textKeys_ = nullptr;
+  Announcer* announcer_ = nullptr;
   ControlItems items_;
   std::vector<QWidget*> tabOrder_;  // the widgets that take the focus, in reading order
   std::unique_ptr<LabelDrag> drag_;
   DesignScale scale_;
   Color background_ = 0;
   QString title_;
+  QString spokenName_;
   std::string iconName_;
   QIcon icon_;
   unsigned focusRequests_ = 0;
+  unsigned announcements_ = 0;  // the serial of the announcement passed on last
   bool synced_ = false;
+  bool building_ = true;  // the screen is still opening: the page is not yet seen
   bool syncing_ = false;  // the widgets are being set from the model
 };
 

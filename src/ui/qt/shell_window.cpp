@@ -77,6 +77,9 @@ void ShellWindow::bringToFront(ScreenPage& page) {
 
 void ShellWindow::followLooks(const ScreenPage& page) {
   if (windowTitle() != page.windowTitle()) setWindowTitle(page.windowTitle());
+  // A screen without a name of its own is the program's window.
+  const QString spoken = page.spokenName().isEmpty() ? QStringLiteral("Quorina") : page.spokenName();
+  if (accessibleName() != spoken) setAccessibleName(spoken);
   if (windowIcon().cacheKey() != page.windowIcon().cacheKey()) setWindowIcon(page.windowIcon());
 }
 
