@@ -3,18 +3,27 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <iostream>
+#include <memory>
 
 #include "app/avvio_qt.h"
 #include "app/command_line.h"
 #include "build_settings.h"
 #include "ui/qt/application.h"
+#include "ui/qt/failed_start.h"
 #include "ui/qt/single_instance.h"
 
 int main(int argc, char** argv) {
   // The version and the usage answer on the terminal, without a display.
   if (auto answer = quorina::InformationRequested({argv + 1, argv + argc}))
     return quorina::Tell(*answer, std::cout, std::cerr);
+  // Without a display Qt gives up while still taking its own options out of
+  // argv; what it has left by then gets the usage rather than Qt's abort.
+  auto refuse = [](const std::vector<std::string>& leftover) {
+    return quorina::Tell(*quorina::UnknownArguments(leftover), std::cout, std::cerr);
+  };
+  auto failedStart = std::make_unique<ui::qt::ArgumentsOnFailedStart>(argc, argv, refuse);
   QApplication application(argc, argv);  // takes Qt's own options out of argv
+  failedStart.reset();
   if (auto answer = quorina::UnknownArguments({argv + 1, argv + argc}))
     return quorina::Tell(*answer, std::cout, std::cerr);
   ui::qt::configureApplication(application);
