@@ -8,6 +8,7 @@ QUORINA_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libgtest-dev
   desktop-file-utils appstream  # the test command validates the desktop entry and metainfo
+  lintian man-db                # ... and reviews the Debian package and its manual pages
   fonts-liberation xvfb xauth
 )
 
