@@ -39,6 +39,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright
   ${QUORINA_DOC_BUILD_DIR}/changelog.gz ${QUORINA_DOC_BUILD_DIR}/changelog.Debian.gz
   DESTINATION share/doc/quorina)
 
+# Lintian's overrides: each tag with its reason (see the file).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION share/lintian/overrides RENAME quorina)
+
 # The manual pages, English and Italian, made from the built program's --help.
 set(QUORINA_MAN_PAGES "")
 foreach(language en it)
