@@ -79,11 +79,12 @@ fi
 # Hardened: relocations resolved at start (BIND_NOW) and a stack protector, in
 # the program and in every module.
 while IFS= read -r elf; do
+  readelf -h "$elf" >/dev/null 2>&1 || continue # not a program or library
   name=${elf#"$scratch/root"}
   readelf -d "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "$name is not linked with BIND_NOW"
   readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$name has no RELRO segment"
   nm -D "$elf" | grep -q ' __stack_chk_fail' || fail "$name has no stack protector"
-done < <(find "$scratch/root" -type f \( -name quorina -o -name '*.so' \))
+done < <(find "$scratch/root" -type f)
 [ "$(readelf -h "$scratch/root/usr/lib/quorina/quorina" | awk '/Type:/ { print $2 }')" = DYN ] ||
   fail "the program is not position-independent"
 
