@@ -11,6 +11,7 @@ QUORINA_PACKAGES=(
   qt6-speech-speechd-plugin speech-dispatcher
   libgtest-dev
   desktop-file-utils appstream  # the test command validates the desktop entry and metainfo
+  lintian man-db                # ... and reviews the Debian package and its manual pages
   fonts-liberation xvfb xauth
   # a screen reader's view over the AT-SPI bus, in a D-Bus session of the test's own
   dbus at-spi2-core python3-pyatspi xdotool

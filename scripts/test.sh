@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds Quorina with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless.
+# UndefinedBehaviorSanitizer and runs every test headless; then makes the
+# Debian package from a release build and reviews it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 quorina_install_deps
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORINA_SANITIZE=ON
+# ccache, when there is one, keeps what was compiled for the next run.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORINA_SANITIZE=ON -DQUORINA_WERROR=ON \
+  "${launcher[@]}"
 cmake --build build-test
+
+# The package is checked as it ships: a hardened release build without the
+# sanitizers, of what the package holds only (no tests, no tools).
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_WERROR=ON -DQUORINA_BUILD_BENCH=OFF \
+  "${launcher[@]}"
+cmake --build build-package --target quorina_package_files
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-cd build-test
-ctest --output-on-failure --timeout 600
+(cd build-test && ctest --output-on-failure --timeout 600)
+(cd build-package && ctest -L package --output-on-failure --timeout 600)

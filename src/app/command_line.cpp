@@ -63,6 +63,8 @@ std::optional<TerminalAnswer> UnknownArguments(const std::vector<std::string>& l
                             "Per l'aiuto: quorina --help\n"};
 }
 
+TerminalAnswer NoDisplay() { return TerminalAnswer{1, "", "quorina: nessuno schermo da aprire\n"}; }
+
 int Tell(const TerminalAnswer& answer, std::ostream& out, std::ostream& err) {
   out << answer.out << std::flush;
   err << answer.err << std::flush;

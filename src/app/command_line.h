@@ -28,6 +28,10 @@ bool TakeVoiceOption(std::vector<std::string>& leftover);
 // and "--voce": the program has no others, so anything left is an error.
 std::optional<TerminalAnswer> UnknownArguments(const std::vector<std::string>& leftover);
 
+// No display to open: the program cannot start (only reached where the
+// arguments Qt left are all the program's own).
+TerminalAnswer NoDisplay();
+
 // Writes the answer out and gives the exit code.
 int Tell(const TerminalAnswer& answer, std::ostream& out, std::ostream& err);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The feedback sounds: a random cheer for a right answer, one sound for a
-// wrong one. Files live in the "suoni" folder beside the program.
+// wrong one. Files live in the "suoni" folder beside the built program, or
+// in the shared data of an installed one.
 
 #include <string>
 
@@ -9,7 +10,8 @@
 
 namespace quorina {
 
-// The path of a sound file ("si1.wav" ... "no.wav") inside the program's folder.
+// The path of a sound file ("si1.wav" ... "no.wav"): in "suoni" beside the
+// program, unless only the installed folder exists.
 std::string PercorsoSuono(const ui::Platform& platform, const std::string& file);
 
 void SuonoEsatto(ui::Platform& platform, ui::Random& random);

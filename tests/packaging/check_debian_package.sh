@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build folder, in a scratch folder, and checks
-# that it declares what an installed Quorina needs and holds every file it
-# needs where it looks for it; then runs the packaged program.
-# Usage: check_debian_package.sh BUILD_DIR VERSION ID SOUNDS_DIR
+# Makes the Debian package from a release build folder, in a scratch folder,
+# and checks it the way a distribution reviews a package: its fields, that it
+# holds every file where the program looks for it and no maintainer scripts,
+# lintian with no error or warning, a hardened program and module, and no
+# build or source folder named in any installed file; then runs the packaged
+# program.
+# Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR VERSION ID
 set -euo pipefail
-build=$1 version=$2 id=$3 sounds=$4
+build=$(realpath "$1") source=$(realpath "$2") version=$3 id=$4
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -19,13 +22,14 @@ deb=${deb[0]}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Control fields: name, version, section, architecture and a maintainer with an address.
+# Control fields: name, version with the Debian revision, section,
+# architecture, and one maintainer with an address (a comma would make two).
 declare -A fields=(
   [Package]="^quorina$"
-  [Version]="^${version//./\\.}$"
+  [Version]="^${version//./\\.}-[0-9]+$"
   [Section]="^education$"
   [Architecture]="^$(dpkg --print-architecture)$"
-  [Maintainer]="^.+ <[^@ ]+@[^@ ]+>$"
+  [Maintainer]="^[^,<>]+ <[^@ ]+@[^@ ]+>$"
   [Description]="."
 )
 for field in "${!fields[@]}"; do
@@ -40,29 +44,77 @@ for package in libqt6widgets6 libqt6gui6 libqt6multimedia6 libqt6svg6 fonts-libe
   [[ $depends == *" $package "* ]] || fail "Depends lacks $package: $depends"
 done
 
+# No maintainer scripts: nothing runs as root on install, and purge leaves nothing.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || fail "control archive holds: $control"
+
 # Files, as dpkg-deb lists them ("./path", a link as "./path -> target").
 listing=$(dpkg-deb --contents "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
 expected=(
   "./usr/bin/quorina -> ../lib/quorina/quorina"
   "./usr/lib/quorina/quorina"
-  "./usr/lib/quorina/quorina_suoni.so"
-  "./usr/lib/quorina/quorina_voce.so"
+  "./usr/lib/quorina/moduli/quorina_suoni.so"
+  "./usr/lib/quorina/moduli/quorina_voce.so"
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   "./usr/share/doc/quorina/copyright"
+  "./usr/share/doc/quorina/changelog.gz"
+  "./usr/share/doc/quorina/changelog.Debian.gz"
+  "./usr/share/man/man1/quorina.1.gz"
+  "./usr/share/man/it/man1/quorina.1.gz"
 )
-for sound in "$sounds"/*.wav; do expected+=("./usr/lib/quorina/suoni/$(basename "$sound")"); done
+for sound in "$source"/suoni/*.wav; do expected+=("./usr/share/quorina/suoni/$(basename "$sound")"); done
 for path in "${expected[@]}"; do
   grep -qxF -- "$path" <<<"$listing" || fail "missing $path"
 done
 
-# The packaged program runs and answers, with no display.
 dpkg-deb --extract "$deb" "$scratch/root"
+
+# Lintian as a distribution runs it; any error or warning fails.
+if ! lintian --pedantic --info --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
+  fail "lintian:"
+  cat "$scratch/lintian.log"
+fi
+
+# Hardened: relocations resolved at start (BIND_NOW) and a stack protector, in
+# the program and in every module.
+while IFS= read -r elf; do
+  readelf -h "$elf" >/dev/null 2>&1 || continue # not a program or library
+  name=${elf#"$scratch/root"}
+  readelf -d "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "$name is not linked with BIND_NOW"
+  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$name has no RELRO segment"
+  nm -D "$elf" | grep -q ' __stack_chk_fail' || fail "$name has no stack protector"
+done < <(find "$scratch/root" -type f)
+[ "$(readelf -h "$scratch/root/usr/lib/quorina/quorina" | awk '/Type:/ { print $2 }')" = DYN ] ||
+  fail "the program is not position-independent"
+
+# No installed file names the build or the source folder: the program must
+# not load anything from there, and the package must not depend on where it
+# was made.
+while IFS= read -r file; do
+  for folder in "$build" "$source"; do
+    if strings -a "$file" | grep -qF -- "$folder"; then fail "${file#"$scratch/root"} names $folder"; fi
+  done
+done < <(find "$scratch/root" -type f)
+
+# The packaged program runs and answers, with no display, and refuses an
+# unknown argument with the usage.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/root/usr/bin/quorina" --version) ||
   fail "the packaged program did not answer --version"
 [ "$answer" = "quorina $version" ] || fail "--version answered '$answer'"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/root/usr/bin/quorina" --bogus 2>"$scratch/bogus.err" ||
+  status=$?
+[ "$status" -eq 2 ] && grep -q '^Uso: quorina' "$scratch/bogus.err" ||
+  fail "--bogus without a display ended with $status: $(cat "$scratch/bogus.err")"
 grep -qx "Exec=quorina" "$scratch/root/usr/share/applications/$id.desktop" || fail "the desktop entry does not start quorina"
+
+# The manual pages read as pages, with the options the program has.
+for page in man1 it/man1; do
+  text=$(MANWIDTH=80 man -l "$scratch/root/usr/share/man/$page/quorina.1.gz" 2>&1) || fail "man $page: $text"
+  grep -q -- '--version' <<<"$text" || fail "man $page lists no --version: $text"
+done
 
 if [ "$failures" -ne 0 ]; then
   dpkg-deb --info "$deb"

@@ -93,6 +93,14 @@ TEST(SoundModule, LoadsInTheBackgroundAndGivesAPlayer) {
   EXPECT_NE(unprepared.player(), nullptr);
 }
 
+// A module that is not where the program looks (left out of an install, or
+// removed) gives no player, so every sound is silence.
+TEST(SoundModule, AMissingModuleGivesNoPlayer) {
+  ui::qt::SoundModule missing("quorina_nessun_modulo");
+  missing.loadInBackground();
+  EXPECT_EQ(missing.player(), nullptr);
+}
+
 TEST_F(SoundFaults, AMissingFolderOrFileIsSilent) {
   ASSERT_TRUE(folder.isValid());
   playAll({folder.filePath("nessuna/suoni/si1.wav").toStdString(),

@@ -66,7 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "offscreen",
                      2,
                      "",
-                     "quorina: argomento sconosciuto: stray\\n"}),
+                     "quorina: argomento sconosciuto: stray\\n"},
+        // Without a display Qt gives up before judging the arguments: what it
+        // has not taken by then is refused all the same, without Qt's abort.
+        TerminalCase{{"-platform", "xcb", "--bogus"},
+                     "xcb",
+                     2,
+                     "",
+                     "quorina: argomento sconosciuto: --bogus\\nUso: quorina "}),
     [](const auto& info) {
       return info.param.arguments.join(QLatin1Char('_')).remove(QLatin1Char('-')).toStdString();
     });

@@ -1,6 +1,7 @@
 #pragma once
 // Where the program finds a module of its own (the sound player, ...): the
-// path to give QLibrary, without the ".so".
+// path to give QLibrary, without the ".so". Modules lie in one subfolder
+// beside the program, as built and as installed.
 
 #include <QString>
 

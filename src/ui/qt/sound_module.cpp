@@ -12,7 +12,7 @@ SoundModule::~SoundModule() {
 void SoundModule::loadInBackground() {
   if (started_) return;
   started_ = true;
-  library_.setFileName(modulePath(QString::fromLatin1(kSoundModule)));
+  library_.setFileName(modulePath(QString::fromLatin1(name_)));
   library_.setLoadHints(QLibrary::PreventUnloadHint);
   loader_ = std::thread([this] { library_.load(); });
 }

@@ -14,7 +14,8 @@ namespace ui::qt {
 
 class SoundModule {
  public:
-  SoundModule() = default;
+  // `name` is the module's, without folder or ".so".
+  explicit SoundModule(const char* name = kSoundModule) : name_(name) {}
   ~SoundModule();
   SoundModule(const SoundModule&) = delete;
   SoundModule& operator=(const SoundModule&) = delete;
@@ -27,6 +28,7 @@ class SoundModule {
  private:
   void load();
 
+  const char* name_;
   QLibrary library_;
   std::thread loader_;
   bool started_ = false;
