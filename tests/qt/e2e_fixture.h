@@ -9,6 +9,7 @@
 #include <QTest>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/programma.h"
 #include "support/scripted_random.h"
@@ -55,6 +56,19 @@ class ExerciseThroughQt : public ::testing::Test {
     program.Main();
     QTest::mouseClick(widget<ui::qt::CaptionButton>("Command1"), Qt::LeftButton);
     QTest::mouseClick(widget<ui::qt::CaptionButton>(button), Qt::LeftButton);
+  }
+  // The ordering drill from the menu. Loading draws two exercises; the
+  // second, which shows, is 5, 2, 9, 0, 7, 3, 10.
+  void openOrderingDrill() {
+    random.script({0.0, 0.0});
+    for (const auto& numbers : {std::vector<int>{1, 8, 4, 10, 0, 6, 3, 9, 2, 7, 5},
+                                std::vector<int>{5, 2, 9, 0, 7, 3, 10, 1, 8, 6, 4}}) {
+      random.script({0.0});
+      for (int n : numbers) random.script({testing_support::ScriptedRandom::value(n, 11)});
+    }
+    program.Main();
+    click("Command1");
+    click("Command12");
   }
   void click(const std::string& button) {
     QTest::mouseClick(widget<ui::qt::CaptionButton>(button), Qt::LeftButton);

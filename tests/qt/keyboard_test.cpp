@@ -252,18 +252,7 @@ TEST_F(KeyboardThroughQt, BackOnTheMenuTheKeyboardIsOnTheExerciseJustLeft) {
 }
 
 TEST_F(KeyboardThroughQt, TabGoesDownTheNumbersAndTheChoiceFrameHoldsTheKeyboard) {
-  // Loading draws two exercises; the second shows 5, 2, 9, 0, 7, 3, 10.
-  std::vector<double> draws;
-  for (const auto& numbers : {std::vector<int>{1, 8, 4, 10, 0, 6, 3, 9, 2, 7, 5},
-                              std::vector<int>{5, 2, 9, 0, 7, 3, 10, 1, 8, 6, 4}}) {
-    draws.push_back(0.0);
-    for (int n : numbers) draws.push_back(ScriptedRandom::value(n, 11));
-  }
-  random.script({0.0, 0.0});
-  for (double d : draws) random.script({d});
-  program.Main();
-  click("Command1");
-  click("Command12");
+  openOrderingDrill();  // 5, 2, 9, 0, 7, 3, 10
   ASSERT_EQ(current().name(), "Form16");
 
   // The column of numbers from the top, then "Ricomincia", and round again.
