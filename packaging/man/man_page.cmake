@@ -17,6 +17,8 @@ endforeach()
 set(ENGLISH
   "mostra questo aiuto ed esce" "show this help and exit"
   "mostra la versione ed esce" "show the version and exit"
+  "legge ad alta voce, in italiano, domanda, verdetto e conteggio (serve speech-dispatcher)"
+  "reads the question, the verdict and the score aloud, in Italian (needs speech-dispatcher)"
   "Accetta anche le opzioni comuni di Qt, come -platform e -display."
   "It also accepts the options common to Qt programs, such as -platform and -display.")
 
@@ -70,22 +72,29 @@ foreach(paragraph IN LISTS paragraphs)
   elseif(stripped MATCHES "^Quorina: ([^\n]*)\\.(\n(.*))?$")
     set(summary "${CMAKE_MATCH_1}")
     string(REPLACE "\n" " " description "${CMAKE_MATCH_3}")
-  elseif(paragraph MATCHES "^  -")
+  elseif(paragraph MATCHES "^ +-")
+    # Options, one a line, their text going on in lines that start further in.
     string(REPLACE "\n" ";" lines "${paragraph}")
-    foreach(line IN LISTS lines)
-      if(line MATCHES "^  (-[^ ]*(, -[^ ]*)*)  +(.*)$")
-        set(names "${CMAKE_MATCH_1}")
-        set(text "${CMAKE_MATCH_3}")
+    set(names "")
+    set(text "")
+    foreach(line IN LISTS lines ITEMS "")
+      if(line MATCHES "^ +[^ -]" AND NOT names STREQUAL "")
+        string(STRIP "${line}" more)
+        string(APPEND text " ${more}")
+        continue()
+      endif()
+      if(NOT names STREQUAL "")
         if(LANGUAGE STREQUAL "en")
           english("${text}" text)
         endif()
         roff("${names}" names)
         roff("${text}" text)
         string(APPEND options ".TP\n.B ${names}\n${text}\n")
-      elseif(line MATCHES "^ +(.+)$")
-        # A description going on from the line before.
-        roff("${CMAKE_MATCH_1}" text)
-        string(APPEND options "${text}\n")
+        set(names "")
+      endif()
+      if(line MATCHES "^ +(-[^ ]*(, -[^ ]*)*)  +(.*)$")
+        set(names "${CMAKE_MATCH_1}")
+        set(text "${CMAKE_MATCH_3}")
       endif()
     endforeach()
   else()
@@ -121,7 +130,7 @@ menu (\\(lqAzzera conteggio\\(rq, \\(lqInformazioni\\(rq, \\(lqEsci\\(rq) sono p
 l'adulto. Il programma non scrive nulla e non conserva nulla tra un uso e l'altro.
 .SH OPZIONI
 ${options}${notes}.SH STATO D'USCITA
-0 se tutto va bene, 2 per un argomento sconosciuto.
+0 se tutto va bene, 1 se non c'è uno schermo da aprire, 2 per un argomento sconosciuto.
 .SH FILE
 .TP
 .I ${PREFIX}/share/quorina/suoni/
@@ -151,7 +160,7 @@ The child works with the mouse or the keyboard alone. The commands of the menu b
 between runs.
 .SH OPTIONS
 ${options}${notes}.SH EXIT STATUS
-0 on success, 2 for an unknown argument.
+0 on success, 1 when there is no display to open, 2 for an unknown argument.
 .SH FILES
 .TP
 .I ${PREFIX}/share/quorina/suoni/

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   // argv; what it has left by then gets the usage rather than Qt's abort.
   auto refuse = [](std::vector<std::string> leftover) {
     quorina::TakeVoiceOption(leftover);
-    if (auto answer = quorina::UnknownArguments(leftover)) return quorina::Tell(*answer, std::cout, std::cerr);
+    if (auto answer = quorina::UnknownArguments(leftover))
+      return quorina::Tell(*answer, std::cout, std::cerr);
     return quorina::Tell(quorina::NoDisplay(), std::cout, std::cerr);
   };
   auto failedStart = std::make_unique<ui::qt::ArgumentsOnFailedStart>(argc, argv, refuse);
