@@ -74,7 +74,7 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
     // A screen reader reads the caption without its blanks, and the signs in words.
     const QString caption = QString::fromUtf8(voce.caption).trimmed();
     EXPECT_EQ(button->accessibleName(),
-              caption == QStringLiteral(">  <  =") ? QStringLiteral("maggiore minore uguale") : caption);
+              caption == QStringLiteral(">  <  =") ? QStringLiteral("maggiore, minore, uguale") : caption);
     EXPECT_TRUE(menuPage->rect().contains(QRect(button->mapTo(menuPage, QPoint(0, 0)), button->size())));
     // Wrapped inside the button at a size a child can read.
     EXPECT_GE(button->captionFont().pixelSize(), 10);

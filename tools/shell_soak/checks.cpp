@@ -124,7 +124,10 @@ void checkControl(const ScreenPage& page, const ui::Control& c, Violations& out)
       out.push_back({"widgets", name + " checked differs from the model"});
   if (c.kind != ui::Kind::Line) {
     const QRect expected = page.scale().rect(c.at, w->parentWidget() == page.canvas());
-    if (w->geometry() != expected) {
+    // A label sized to its text keeps only its place from the model.
+    const bool placed =
+        c.autoSize ? w->geometry().topLeft() == expected.topLeft() : w->geometry() == expected;
+    if (!placed) {
       const QRect g = w->geometry();
       out.push_back({"widgets", name + " stands at " + std::to_string(g.x()) + "," + std::to_string(g.y()) +
                                     " " + std::to_string(g.width()) + "x" + std::to_string(g.height()) +

@@ -220,8 +220,7 @@ Input Child::heldKey(ProgramRun& run) {
           KeyDown(key, true);
           break;
         case Repeats::Unflagged:  // as Qt passes on an X11 repeat whose pair it did not see in time
-          KeyUp(key);
-          KeyDown(key);
+          UnmarkedRepeat(key);
           break;
         case Repeats::Detectable:  // as X sends repeats where detectable auto-repeat is on
           KeyDown(key);

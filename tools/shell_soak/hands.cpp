@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -38,6 +39,22 @@ QWindow* KeyWindow() {
 }
 
 bool KeyDown(const Key& key, bool autoRepeat) { return sendKey(key, true, autoRepeat); }
+
+void UnmarkedRepeat(const Key& key) {
+  // Far from the clock of the strokes sent through the window, so that no
+  // real stroke shares the moment.
+  static quint64 moment = 1'000'000'000;
+  ++moment;
+  for (const bool press : {false, true}) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key.key,
+                    press ? key.modifiers : Qt::NoModifier, key.text);
+    event.setTimestamp(moment);
+    QApplication::sendEvent(target, &event);
+  }
+  QCoreApplication::processEvents();
+}
 bool KeyUp(const Key& key, bool autoRepeat) { return sendKey(key, false, autoRepeat); }
 
 void Click(QWidget& window, QPoint pos, Qt::MouseButton button) {

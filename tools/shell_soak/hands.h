@@ -30,6 +30,9 @@ QWindow* KeyWindow();
 // One key going down or up (auto-repeated or not); false when no window had the keyboard.
 bool KeyDown(const Key& key, bool autoRepeat = false);
 bool KeyUp(const Key& key, bool autoRepeat = false);
+// One repeat of a held key as X sends it when the toolkit does not pair it:
+// a release and a press, unmarked, both stamped with the same moment.
+void UnmarkedRepeat(const Key& key);
 // Mouse actions at `pos`, in the coordinates of the top-level `window`.
 void Click(QWidget& window, QPoint pos, Qt::MouseButton button);
 void DoubleClick(QWidget& window, QPoint pos);

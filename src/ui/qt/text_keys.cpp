@@ -28,10 +28,17 @@ bool TextKeys::eventFilter(QObject* watched, QEvent* event) {
   const ControlId id = box.id;  // the event may change the table
   auto* key = static_cast<QKeyEvent*>(event);
   if (type == QEvent::KeyRelease) {
+    if (!key->isAutoRepeat()) {
+      box.lastUpKey = key->key();
+      box.lastUpTime = key->timestamp();
+    }
     if (!key->isAutoRepeat() && box.down.erase(key->key()) > 0) send_(Event::keyUp(id, windowsKeyCode(*key)));
     return false;
   }
-  if (!key->isAutoRepeat()) box.down.insert(key->key());
+  // A held key types again, but only its first stroke comes up as an answer.
+  const bool repeat = key->isAutoRepeat() || (key->timestamp() != 0 && key->key() == box.lastUpKey &&
+                                              key->timestamp() == box.lastUpTime);
+  if (!repeat) box.down.insert(key->key());
   return keyPress(*static_cast<QLineEdit*>(watched), id, *key);
 }
 
