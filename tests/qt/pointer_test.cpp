@@ -42,6 +42,7 @@ class PointerTest : public ShellTest {
         s.add(key);
       }
       s.add(ui::option({"Scegli"}, "sì", {5500, 4000, 1500, 500}, ui::arial(10)));
+      s.add(ui::textBox({"Text1"}, "", {5500, 5000, 1500, 600}, ui::arial(10)));
     });
   }
   // Where a widget's centre lies, in the coordinates of `of`.
@@ -125,6 +126,17 @@ TEST_F(PointerTest, AKeyHeldDownPressesOnce) {
   screen().events.clear();
   holdKey(widget<QWidget>("Premi"), Qt::Key_Minus);
   EXPECT_EQ(screen().events.size(), 1u);
+}
+
+TEST_F(PointerTest, AKeyHeldDownInATextBoxComesUpOnce) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window().window()));
+  QWidget* box = widget<QWidget>("Text1");
+  box->setFocus();
+  screen().events.clear();
+  holdKey(box, Qt::Key_Return);  // an answer is judged when Enter comes up
+  int keyUps = 0;
+  for (const ui::Event& event : screen().events) keyUps += event.type == ui::EventType::KeyUp ? 1 : 0;
+  EXPECT_EQ(keyUps, 1);
 }
 
 TEST_F(PointerTest, AButtonThatAnswersPressesTakesThemFromTheKeyboardToo) {
