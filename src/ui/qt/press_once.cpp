@@ -40,12 +40,9 @@ class PressOnceFilter : public QObject {
         event->accept();
         return true;
       case QEvent::KeyPress:
-        return repeated(*static_cast<QKeyEvent*>(event));
       case QEvent::KeyRelease: {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        const bool repeat = repeated(key);
-        lastUp_ = {key.key(), key.timestamp()};
-        return repeat;
+        return repeats_.repeat(key) && !moves(key.key());
       }
       default:
         return QObject::eventFilter(watched, event);
@@ -53,26 +50,20 @@ class PressOnceFilter : public QObject {
   }
 
  private:
-  // A repeat of a held key. The toolkit marks repeats only when the release
-  // and the press the key's repeat sends come together; when the press is
-  // late, both look like a new stroke. They still share the moment the
-  // window system gave them, which no hand can: a press at the very moment
-  // its key went up is a repeat.
-  bool repeated(const QKeyEvent& key) const {
-    if (moves(key.key())) return false;
-    if (key.isAutoRepeat()) return true;
-    return key.type() == QEvent::KeyPress && key.timestamp() != 0 && key.key() == lastUp_.key &&
-           key.timestamp() == lastUp_.timestamp;
-  }
-
-  struct Stroke {
-    int key = 0;
-    quint64 timestamp = 0;
-  };
-  Stroke lastUp_;
+  KeyRepeats repeats_;
 };
 
 }  // namespace
+
+bool KeyRepeats::repeat(const QKeyEvent& key) {
+  if (key.type() == QEvent::KeyRelease) {
+    lastUpKey_ = key.key();
+    lastUpTime_ = key.timestamp();
+    return key.isAutoRepeat();
+  }
+  return key.isAutoRepeat() ||
+         (key.timestamp() != 0 && key.key() == lastUpKey_ && key.timestamp() == lastUpTime_);
+}
 
 void pressOnce(QWidget& control) {
   static QPointer<PressOnceFilter> shared;

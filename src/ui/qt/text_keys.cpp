@@ -11,7 +11,7 @@ namespace ui::qt {
 TextKeys::TextKeys(Send send, QObject* parent) : QObject(parent), send_(std::move(send)) {}
 
 void TextKeys::watch(QLineEdit& box, const ControlId& id) {
-  boxes_[&box] = Box{id, {}};
+  boxes_[&box] = Box{id, {}, {}};
   box.installEventFilter(this);
 }
 
@@ -27,17 +27,12 @@ bool TextKeys::eventFilter(QObject* watched, QEvent* event) {
   }
   const ControlId id = box.id;  // the event may change the table
   auto* key = static_cast<QKeyEvent*>(event);
+  const bool repeat = box.repeats.repeat(*key);
   if (type == QEvent::KeyRelease) {
-    if (!key->isAutoRepeat()) {
-      box.lastUpKey = key->key();
-      box.lastUpTime = key->timestamp();
-    }
-    if (!key->isAutoRepeat() && box.down.erase(key->key()) > 0) send_(Event::keyUp(id, windowsKeyCode(*key)));
+    if (!repeat && box.down.erase(key->key()) > 0) send_(Event::keyUp(id, windowsKeyCode(*key)));
     return false;
   }
   // A held key types again, but only its first stroke comes up as an answer.
-  const bool repeat = key->isAutoRepeat() || (key->timestamp() != 0 && key->key() == box.lastUpKey &&
-                                              key->timestamp() == box.lastUpTime);
   if (!repeat) box.down.insert(key->key());
   return keyPress(*static_cast<QLineEdit*>(watched), id, *key);
 }

@@ -6,13 +6,13 @@
 // change of text.
 
 #include <QObject>
-#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "ui/event.h"
+#include "ui/qt/press_once.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -39,10 +39,7 @@ class TextKeys : public QObject {
     // Keys that went down here and are not yet up. The Enter that closes a
     // message box goes down in the box and comes up here: it is not an answer.
     std::set<int> down;
-    // The last key to come up, and when: a press of the same key at that very
-    // moment is the key's repeat, however it is marked.
-    int lastUpKey = 0;
-    quint64 lastUpTime = 0;
+    KeyRepeats repeats;
   };
 
   Send send_;
