@@ -199,7 +199,11 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
     label->setDraggable(c.draggable);
     label->setMouseDownOnly(c.mouseDownOnly);
   }
-  applyNames(*widget, c);
+  // A name follows from these alone; worked out again only when one changes.
+  if (fresh || c.accessibleName != old.accessibleName ||
+      c.accessibleDescription != old.accessibleDescription || c.caption != old.caption ||
+      c.picture != old.picture || c.focusable != old.focusable || c.draggable != old.draggable)
+    applyNames(*widget, c);
 }
 
 // Labels and option captions get an outline where their text would hardly
