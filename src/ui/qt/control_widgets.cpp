@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/event.h"
+#include "ui/qt/button_bevel.h"
 #include "ui/qt/drawing_cache.h"
 #include "ui/qt/wrapped_text.h"
 
@@ -16,9 +17,6 @@ namespace ui::qt {
 
 namespace {
 
-// The bevel's edge: outline and inner light line. A face colour of the
-// button's own fills everything inside it.
-constexpr QMargins kBevelEdge(2, 3, 3, 2);
 // Between the button's border and its focus mark.
 constexpr int kFocusInset = 2;
 constexpr int kOptionSpacing = 4;
@@ -210,35 +208,10 @@ QFont CaptionButton::captionFont() {
 }
 
 QPixmap CaptionButton::bevel(const QStyleOptionButton& option) const {
-  // The style draws large bevels afresh at every paint, and a screen repaints
-  // every button whenever its colour changes: buttons of one size, state and
-  // colours share one picture.
-  const qreal ratio = devicePixelRatioF();
-  const QString key = QStringLiteral("bevel-%1x%2@%3-%4-%5-%6-%7-%8-%9")
-                          .arg(width())
-                          .arg(height())
-                          .arg(ratio)
-                          .arg(static_cast<int>(option.state))
-                          .arg(static_cast<int>(option.features))
-                          .arg(option.palette.color(QPalette::Button).rgba())
-                          .arg(option.palette.color(QPalette::Window).rgba())
-                          .arg(option.palette.color(QPalette::Highlight).rgba())
-                          .arg(face_.isValid() ? face_.rgba() : 0u);
-  return DrawingCache::of(*this).get(key, [&] {
-    QPixmap picture(size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-    // The style lightens a face into a gradient; a face colour of the button's
-    // own is the colour of the pieces it adds, and shows as it is (a shade
-    // darker while pressed, so that the press is seen).
-    if (face_.isValid())
-      painter.fillRect(rect().marginsRemoved(kBevelEdge),
-                       option.state.testFlag(QStyle::State_Sunken) ? face_.darker(115) : face_);
-    painter.end();
-    return picture;
-  });
+  // A screen repaints every button whenever its colour changes: buttons of
+  // one size, state and colours share one picture.
+  return DrawingCache::of(*this).get(QStringLiteral("bevel-") + bevelKey(*this, option, face_),
+                                     [&] { return QPixmap::fromImage(buttonBevel(*this, option, face_)); });
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRect>
 
 namespace ui::qt {
@@ -15,11 +16,9 @@ bool fits(const QFont& font, const QString& text, const QSize& area) {
   return box.width() <= area.width() && box.height() <= area.height();
 }
 
-}  // namespace
-
-QFont fitWrapped(const QFont& font, const QString& text, const QSize& area) {
+// The pixel size at which `text` fits, searched for afresh.
+int searchFit(const QFont& font, const QString& text, const QSize& area) {
   QFont fitted = font;
-  if (text.trimmed().isEmpty() || area.isEmpty() || fits(font, text, area)) return fitted;
   // Binary search over pixel sizes: the fit is monotonic in the size.
   const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
   int low = kSmallestPixels, high = size - 1;
@@ -34,7 +33,26 @@ QFont fitWrapped(const QFont& font, const QString& text, const QSize& area) {
       high = middle - 1;
     }
   }
-  fitted.setPixelSize(best);
+  return best;
+}
+
+}  // namespace
+
+QFont fitWrapped(const QFont& font, const QString& text, const QSize& area) {
+  if (text.trimmed().isEmpty() || area.isEmpty()) return font;
+  // Each new page fits every caption again, to the same sizes as the last
+  // time; measuring wrapped text over and over is what costs.
+  static QHash<QString, int> fittedSizes;
+  constexpr qsizetype kMostKept = 4096;
+  const QString key = font.key() + QLatin1Char('|') + QString::number(area.width()) + QLatin1Char('x') +
+                      QString::number(area.height()) + QLatin1Char('|') + text;
+  auto found = fittedSizes.constFind(key);
+  if (found == fittedSizes.constEnd()) {
+    if (fittedSizes.size() >= kMostKept) fittedSizes.clear();
+    found = fittedSizes.insert(key, fits(font, text, area) ? 0 : searchFit(font, text, area));
+  }
+  QFont fitted = font;
+  if (*found > 0) fitted.setPixelSize(*found);
   return fitted;
 }
 
