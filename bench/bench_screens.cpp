@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_twin.h"
 #include "display_sizes.h"
 #include "drill_driver.h"
 #include "ui/qt/application.h"
@@ -45,6 +46,7 @@ struct Idleness {
 
 struct ScreenFigures {
   bench::ChangeTimes times;
+  bench::Samples bareOpen, bareBack;  // the screen's bare twin, the menu's after it
   Idleness idle;
 };
 
@@ -122,6 +124,21 @@ class Floor : public QWidget {
     driver.timed([this] { hide(); });
   }
 
+  // The bare twins of a screen and of the menu shown in turn, as opening the
+  // screen and going back would.
+  void measureTwins(bench::DrillDriver& driver, bench::BareTwin& screen, bench::BareTwin& menu,
+                    ScreenFigures& figures) {
+    driver.timed([this] {
+      showFullScreen();
+      raise();
+    });
+    figures.bareOpen.push_back(screen.show(driver, *this));
+    figures.bareBack.push_back(menu.show(driver, *this));
+    screen.clear();
+    menu.clear();
+    driver.timed([this] { hide(); });
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -178,14 +195,18 @@ int main(int argc, char** argv) {
   driver.start();
   Floor floor(driver.host().window().geometry());
   bench::Samples floorTimes;
+  bench::BareTwin screenTwin, menuTwin;
 
   const auto exercises = driver.exercises();
   std::map<std::string, ScreenFigures> figures;
   for (int run = 0; run < runs; ++run) {
     floor.measure(driver, floorTimes);
     for (const auto& voce : exercises) {
-      driver.openAndBack(voce, figures[voce.opens].times);
+      ScreenFigures& f = figures[voce.opens];
+      menuTwin.copy(*driver.page());
+      driver.openAndBack(voce, f.times, [&](ui::qt::ScreenPage& page) { screenTwin.copy(page); });
       driver.backToMenu();
+      floor.measureTwins(driver, screenTwin, menuTwin, f);
     }
   }
   Idleness menu;
@@ -228,5 +249,31 @@ int main(int argc, char** argv) {
   std::printf("%-17s %91s", "FormMenu", "");
   printFigure(menu.perSecond, "%7.1f", 7);
   std::printf("%s\n", menu.threads.c_str());
+
+  std::printf(
+      "\nopening and going back against the toolkit's own cost: the screen's bare twin (stock widgets\n"
+      "at the same places, with the same captions and fonts) built and painted, then the menu's;\n"
+      "medians in milliseconds and as ratios to the floor, and ours as a ratio to the twin's\n\n");
+  std::printf("%-17s %6s %6s | %5s %5s | %8s %8s\n", "screen", "twin", "menu", "twin", "menu", "open/twin",
+              "back/menu");
+  bench::Samples openToTwin, backToMenu;
+  for (const auto& voce : exercises) {
+    const ScreenFigures& f = figures[voce.opens];
+    const double twin = bench::median(f.bareOpen), menuTwin = bench::median(f.bareBack);
+    const double open = bench::median(f.times.open), back = bench::median(f.times.back);
+    std::printf("%-17s ", voce.opens);
+    printFigure(twin, "%6.1f ", 7);
+    printFigure(menuTwin, "%6.1f ", 7);
+    std::printf("| ");
+    printFigure(twin < 0 ? -1 : twin / base, "%5.1f ", 6);
+    printFigure(menuTwin < 0 ? -1 : menuTwin / base, "%5.1f ", 6);
+    std::printf("| ");
+    printFigure(twin > 0 && open >= 0 ? open / twin : -1, "%8.1f ", 9);
+    printFigure(menuTwin > 0 && back >= 0 ? back / menuTwin : -1, "%8.1f", 8);
+    std::printf("\n");
+    if (twin > 0 && open >= 0) openToTwin.push_back(open / twin);
+    if (menuTwin > 0 && back >= 0) backToMenu.push_back(back / menuTwin);
+  }
+  std::printf("%-17s %31s %8.1f %8.1f\n", "median", "", bench::median(openToTwin), bench::median(backToMenu));
   return 0;
 }

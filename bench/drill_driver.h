@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,9 +102,12 @@ class DrillDriver {
     return found;
   }
 
-  void openAndBack(const quorina::VoceMenu& voce, ChangeTimes& times) {
+  // `whileOpen` runs once the screen is open, before going back.
+  void openAndBack(const quorina::VoceMenu& voce, ChangeTimes& times,
+                   const std::function<void(ui::qt::ScreenPage&)>& whileOpen = {}) {
     times.open.push_back(timed([&] { click({voce.button}); }));
     if (current() != voce.opens) return;
+    if (whileOpen) whileOpen(*page());
     times.back.push_back(timed([this] { leave(); }));
   }
 
@@ -136,6 +140,7 @@ class DrillDriver {
   }
 
   ui::qt::QtHost& host() { return host_; }
+  ui::qt::ScreenPage* page() { return host_.pageOf(*program_.navigator().current()); }
 
   // Each of the program's sounds played once, as the exercises would.
   void playEverySound() {
@@ -176,7 +181,6 @@ class DrillDriver {
   }
 
  private:
-  ui::qt::ScreenPage* page() { return host_.pageOf(*program_.navigator().current()); }
   QWidget* widget(const ui::ControlId& id) { return host_.widgetOf(*program_.navigator().current(), id); }
 
   void click(const ui::ControlId& id) {

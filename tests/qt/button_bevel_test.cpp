@@ -73,7 +73,7 @@ TEST(ButtonBevel, KeepsOneStripPerHeightAndLookNotPerWidth) {
   option.state |= QStyle::State_Sunken;
   ui::qt::buttonBevel(button, option, QColor(1, 2, 3));
   EXPECT_EQ(ui::qt::bevelStripsKept().count, first.count + 1);
-  EXPECT_LT(ui::qt::bevelStripsKept().bytes, 1024 * 1024);
+  EXPECT_LE(ui::qt::bevelStripsKept().bytes, 256 * 1024);
 }
 
 TEST(FittedCaption, IsTheSameFromWhatWasKeptAsWhenFirstMeasured) {

@@ -17,9 +17,9 @@ constexpr QMargins kBevelEdge(2, 3, 3, 2);
 // rounded corners and the ends of its lines.
 constexpr int kEnd = 8;
 constexpr int kStripWidth = 2 * kEnd + 1;
-// Strips of every height and state a run meets fit many times over; past
+// Room for the strips of the screens in use, a few kilobytes each; past
 // this the least used go.
-constexpr qint64 kStripBytes = 1024 * 1024;
+constexpr qint64 kStripBytes = 256 * 1024;
 
 QCache<QString, QImage>& strips() {
   static QCache<QString, QImage> kept(kStripBytes);

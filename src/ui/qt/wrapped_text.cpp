@@ -43,7 +43,7 @@ QFont fitWrapped(const QFont& font, const QString& text, const QSize& area) {
   // Each new page fits every caption again, to the same sizes as the last
   // time; measuring wrapped text over and over is what costs.
   static QHash<QString, int> fittedSizes;
-  constexpr qsizetype kMostKept = 4096;
+  constexpr qsizetype kMostKept = 1024;
   const QString key = font.key() + QLatin1Char('|') + QString::number(area.width()) + QLatin1Char('x') +
                       QString::number(area.height()) + QLatin1Char('|') + text;
   auto found = fittedSizes.constFind(key);
