@@ -277,6 +277,12 @@ void CheckFocus(ProgramRun& run, Violations& out) {
   if (QApplication::activeModalWidget()) return;  // a box is still up: its buttons have the keys
   QWidget* focus = QApplication::focusWidget();
   if (QApplication::activePopupWidget()) return;  // the keys work the open list
+  // Keys go to the window that has the keyboard, whatever widget Qt still
+  // marks as focused inside a window that lost it.
+  if (!QGuiApplication::focusWindow()) {
+    out.push_back({"focus", "no window has the keyboard; the focus widget is " + Describe(focus)});
+    return;
+  }
   if (!focus) {
     out.push_back({"focus", std::string("no widget has the keyboard; the active window is ") +
                                 Describe(QApplication::activeWindow())});

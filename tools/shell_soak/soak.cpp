@@ -119,6 +119,20 @@ class SeedSoak {
       QTest::qWait(10);
   }
 
+  // A list takes the keyboard by grabbing it: on X the window keeps the
+  // focus and has the keys again when the list closes, with or without a
+  // window manager. The offscreen platform instead makes the list the
+  // focused window and, when it closes, gives the keyboard to no window.
+  // Here the soak does what X does, so that `focus` judges the program.
+  void keyboardBackAfterList() {
+    if (!offscreen() || !run_ || run_->ended() || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget() || QGuiApplication::focusWindow())
+      return;
+    TheJournal().note("the list is gone: the window has the keyboard again, as on X");
+    run_->window().activateWindow();
+    QCoreApplication::processEvents();
+  }
+
   // Every event a page sends to the program.
   void observe(ui::Screen& screen, const ui::Event& event) {
     TheJournal().note("sends " + monkey::Describe(event));
@@ -131,6 +145,7 @@ class SeedSoak {
     TheJournal().begin(seed_, n, input.text + " [" + input.route.text + "]");
     const Score before = ScoreNow(*run_, runs_);
     stray_.clear();
+    const bool listWasOpen = QApplication::activePopupWidget() != nullptr;
     const auto started = std::chrono::steady_clock::now();
     watchdog_.arm();
     answerer_.start();
@@ -141,6 +156,7 @@ class SeedSoak {
         out.slowestInput, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     out.boxes += static_cast<std::uint64_t>(answerer_.answered());
     settle(answerer_.answered() > 0);
+    if (listWasOpen || answerer_.listsWorked() > 0) keyboardBackAfterList();
 
     Violations found = stray_;
     if (run_->ended()) {
