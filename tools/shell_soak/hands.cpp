@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -81,7 +82,8 @@ BoxAnswerer::BoxAnswerer(std::mt19937_64& rng, std::function<void(const std::str
   connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
 }
 
-void BoxAnswerer::start() {
+void BoxAnswerer::start(QWidget& window) {
+  window_ = &window;
   answered_ = 0;
   listsWorked_ = 0;
   working_.clear();
@@ -91,11 +93,26 @@ void BoxAnswerer::start() {
 
 void BoxAnswerer::stop() {
   timer_.stop();
+  if (windowManager_ && !stillDown_.empty()) handBackKeyboard();
   for (const Key& key : stillDown_) {
     const bool delivered = KeyUp(key);
     note_(key.name + " comes up" + (delivered ? "" : " (no window has the keyboard)"));
   }
   stillDown_.clear();
+}
+
+void BoxAnswerer::handBackKeyboard() {
+  if (!window_ || !window_->isVisible() || QApplication::activeModalWidget() ||
+      QApplication::activePopupWidget() || QGuiApplication::focusWindow())
+    return;
+  QElapsedTimer waited;
+  waited.start();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    while (!QGuiApplication::focusWindow() && waited.elapsed() < 300) QTest::qWait(10);
+  if (QGuiApplication::focusWindow()) return;
+  note_("the window manager gives the window the keyboard");
+  window_->activateWindow();
+  while (!QGuiApplication::focusWindow() && waited.elapsed() < 600) QTest::qWait(10);
 }
 
 void BoxAnswerer::poll() {

@@ -51,9 +51,14 @@ class BoxAnswerer : public QObject {
  public:
   BoxAnswerer(std::mt19937_64& rng, std::function<void(const std::string&)> note);
 
-  void start();
+  // Watches while an input runs in the program's `window`.
+  void start(QWidget& window);
   // Stops watching, then lets go of the keys that went down on a box.
   void stop();
+  // Before those keys come up, the window gets the keyboard back, as a
+  // window manager gives it back when a box closes (on X the soak waits a
+  // moment for the one running, offscreen it hands it back itself).
+  void setWindowManager(bool on) { windowManager_ = on; }
   // Boxes answered since `start`.
   int answered() const { return answered_; }
   // Lists worked since `start`.
@@ -61,6 +66,7 @@ class BoxAnswerer : public QObject {
 
  private:
   void poll();
+  void handBackKeyboard();
   void answerBox(QMessageBox& box);
   void workList(QMenu& list);
 
@@ -68,6 +74,8 @@ class BoxAnswerer : public QObject {
   std::function<void(const std::string&)> note_;
   QTimer timer_;
   std::vector<QPointer<QWidget>> working_;  // the boxes and lists being answered
+  QPointer<QWidget> window_;
+  bool windowManager_ = false;
   int answered_ = 0;
   int listsWorked_ = 0;
   std::vector<Key> stillDown_;

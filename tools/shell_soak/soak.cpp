@@ -68,7 +68,9 @@ class SeedSoak {
         watchdog_(watchdog),
         rng_(seed),
         child_(rng_, visits_, repeatsOf(options)),
-        answerer_(rng_, [](const std::string& what) { TheJournal().note(what); }) {}
+        answerer_(rng_, [](const std::string& what) { TheJournal().note(what); }) {
+    answerer_.setWindowManager(options.windowManager);
+  }
 
   SeedReport run() {
     SeedReport out;
@@ -148,7 +150,7 @@ class SeedSoak {
     const bool listWasOpen = QApplication::activePopupWidget() != nullptr;
     const auto started = std::chrono::steady_clock::now();
     watchdog_.arm();
-    answerer_.start();
+    answerer_.start(run_->window());
     input.act();
     answerer_.stop();
     watchdog_.disarm();
