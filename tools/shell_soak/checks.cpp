@@ -264,6 +264,10 @@ Route PointRoute(ProgramRun& run, QWidget& window, QPoint pos) {
     return {Route::MessageBox,
             &window == QApplication::activeModalWidget() ? "a message box" : "behind a message box"};
   if (inOpenList(&window)) return {Route::MenuList, "the open menu list"};
+  // An open list lies above the window: a press where it lies is on the list.
+  if (const QWidget* list = QApplication::activePopupWidget();
+      list && list->geometry().contains(window.mapToGlobal(pos)))
+    return {Route::MenuList, "the open menu list, over the window"};
   const QWidget* under = window.childAt(pos);
   Route route = routeInPage(run, under ? under : &window, false);
   if (QApplication::activePopupWidget()) route.text += " (closing the open list)";

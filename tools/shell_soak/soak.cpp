@@ -104,19 +104,21 @@ class SeedSoak {
     run_ = std::make_unique<ProgramRun>(
         splitMix(seed_ + runs_),
         [this](ui::Screen& screen, const ui::Event& event) { observe(screen, event); }, visits_);
-    settle(false);
+    settle();
   }
 
   // Lets Qt deliver what the input left queued; under a real X server, waits
-  // a little for the window system to hand the keyboard back after a box.
-  void settle(bool afterBox) {
+  // up to 300 ms for the window system to hand the keyboard back when no
+  // window has it (after a box or a list, and on a busy machine the focus
+  // event comes late).
+  void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (offscreen() || !run_ || run_->ended()) return;
     QElapsedTimer waited;
     waited.start();
     const QWindow* window = run_->window().windowHandle();
-    while (waited.elapsed() < (afterBox ? 300 : 20) && QGuiApplication::focusWindow() != window &&
+    while (waited.elapsed() < 300 && QGuiApplication::focusWindow() != window &&
            !QApplication::activePopupWidget())
       QTest::qWait(10);
   }
@@ -157,7 +159,7 @@ class SeedSoak {
     out.slowestInput = std::max(
         out.slowestInput, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     out.boxes += static_cast<std::uint64_t>(answerer_.answered());
-    settle(answerer_.answered() > 0);
+    settle();
     if (listWasOpen || answerer_.listsWorked() > 0) keyboardBackAfterList();
 
     Violations found = stray_;
@@ -186,7 +188,7 @@ class SeedSoak {
       // window to get it back, so that the soak goes on.
       TheJournal().note("the window is given the keyboard back");
       run_->window().activateWindow();
-      settle(true);
+      settle();
     }
   }
 
