@@ -1,5 +1,5 @@
 // shell_soak [--events N] [--seed S] [--seeds K] [--hang-seconds X] [--memory-mb M]
-//            [--skip check,check] [--details N] [--repeats flagged,unflagged,detectable]
+//            [--skip check,check] [--details N] [--repeats flagged,unflagged,detectable] [--wm]
 // A child's hour on the real widgets: types, clicks, drags and answers message
 // boxes through the real Qt window, offscreen or on the display it is given,
 // and checks the program's invariants after every input. Prints what was run
@@ -23,7 +23,7 @@ namespace {
 int usage() {
   std::cerr << "usage: shell_soak [--events N=2000] [--seed S=1] [--seeds K=1] [--hang-seconds X=2]\n"
                "                  [--memory-mb M=8] [--skip check,...] [--details N=2]\n"
-               "                  [--repeats flagged,unflagged,detectable]\n"
+               "                  [--repeats flagged,unflagged,detectable] [--wm]\n"
                "checks:";
   for (const auto& name : shell_soak::CheckNames()) std::cerr << " " << name;
   std::cerr << "\n";
@@ -65,10 +65,14 @@ bool repeatKinds(const char* value, std::set<std::string>& kinds) {
 }
 
 bool parse(int argc, char** argv, shell_soak::Options& options) {
-  for (int i = 1; i < argc; i += 2) {
-    if (i + 1 >= argc) return false;
+  for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    const char* value = argv[i + 1];
+    if (flag == "--wm") {  // a switch, without a value
+      options.windowManager = true;
+      continue;
+    }
+    if (++i >= argc) return false;
+    const char* value = argv[i];
     std::uint64_t details = 0;
     bool ok = false;
     if (flag == "--events") {
@@ -111,6 +115,8 @@ int main(int argc, char** argv) {
               qPrintable(QGuiApplication::platformName()), static_cast<unsigned long long>(options.events),
               static_cast<unsigned long long>(options.seed),
               static_cast<unsigned long long>(options.seed + options.seeds - 1));
+  if (options.windowManager)
+    std::printf("the window gets the keyboard back when a box closes, as with a window manager\n");
   if (!options.skipped.empty()) {
     std::printf("checks switched off:");
     for (const auto& name : options.skipped) std::printf(" %s", name.c_str());

@@ -15,6 +15,7 @@
 #include "frame/cornice.h"
 #include "ui/qt/appearance.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/menu_bar_view.h"
 #include "ui/qt/screen_page.h"
 
 namespace shell_soak {
@@ -103,6 +104,50 @@ std::optional<QString> shownCaption(const ui::Control& c, const QWidget& w) {
   return std::nullopt;
 }
 
+std::string pointText(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+// A line (a tick of the number line, a rule) has its ends where the model puts them.
+void checkLine(const ScreenPage& page, const ui::Control& c, const QWidget& w, Violations& out) {
+  const auto* line = qobject_cast<const ui::qt::LineWidget*>(&w);
+  if (!line) return;
+  const bool fromOrigin = w.parentWidget() == page.canvas();
+  const QPoint from = w.pos() + line->from(), to = w.pos() + line->to();
+  const QPoint expectedFrom = page.scale().point(c.x1, c.y1, fromOrigin);
+  const QPoint expectedTo = page.scale().point(c.x2, c.y2, fromOrigin);
+  if (from != expectedFrom || to != expectedTo)
+    out.push_back({"widgets", idText(c.id) + " runs from " + pointText(from) + " to " + pointText(to) +
+                                  ", the model from " + pointText(expectedFrom) + " to " +
+                                  pointText(expectedTo)});
+}
+
+// The menu bar's commands and lists, in order, show the model's menu:
+// captions (a list's items without their trailing blanks), enabled, shown, checked.
+void checkMenu(const QList<QAction*>& actions, const std::vector<ui::MenuItem>& items, bool inList,
+               Violations& out) {
+  if (actions.size() != static_cast<qsizetype>(items.size())) {
+    out.push_back({"widgets", std::to_string(actions.size()) + " menu command(s) on screen for " +
+                                  std::to_string(items.size()) + " in the model"});
+    return;
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const QAction& a = *actions[static_cast<qsizetype>(i)];
+    const ui::MenuItem& item = items[i];
+    const QString caption =
+        inList ? ui::qt::listCaption(ui::qt::toQString(item.caption)) : ui::qt::toQString(item.caption);
+    if (a.text() != caption)
+      out.push_back({"widgets", "the menu command " + item.name + " reads \"" + a.text().toStdString() +
+                                    "\", the model \"" + item.caption + "\""});
+    if (a.isEnabled() != item.enabled || a.isVisible() != item.visible)
+      out.push_back(
+          {"widgets", "the menu command " + item.name + " differs from the model in enabled or shown"});
+    if (item.isList()) {
+      if (a.menu()) checkMenu(a.menu()->actions(), item.items, true, out);
+    } else if (a.isChecked() != item.checked) {
+      out.push_back({"widgets", "the menu command " + item.name + " checked differs from the model"});
+    }
+  }
+}
+
 void checkControl(const ScreenPage& page, const ui::Control& c, Violations& out) {
   const std::string name = idText(c.id);
   const QWidget* w = page.widgetFor(c.id);
@@ -122,7 +167,9 @@ void checkControl(const ScreenPage& page, const ui::Control& c, Violations& out)
   if (auto* option = qobject_cast<const QAbstractButton*>(w); option && c.kind == ui::Kind::Option)
     if (option->isChecked() != c.checked)
       out.push_back({"widgets", name + " checked differs from the model"});
-  if (c.kind != ui::Kind::Line) {
+  if (c.kind == ui::Kind::Line) {
+    checkLine(page, c, *w, out);
+  } else {
     const QRect expected = page.scale().rect(c.at, w->parentWidget() == page.canvas());
     // A label sized to its text keeps only its place from the model.
     const bool placed =
@@ -217,6 +264,10 @@ Route PointRoute(ProgramRun& run, QWidget& window, QPoint pos) {
     return {Route::MessageBox,
             &window == QApplication::activeModalWidget() ? "a message box" : "behind a message box"};
   if (inOpenList(&window)) return {Route::MenuList, "the open menu list"};
+  // An open list lies above the window: a press where it lies is on the list.
+  if (const QWidget* list = QApplication::activePopupWidget();
+      list && list->geometry().contains(window.mapToGlobal(pos)))
+    return {Route::MenuList, "the open menu list, over the window"};
   const QWidget* under = window.childAt(pos);
   Route route = routeInPage(run, under ? under : &window, false);
   if (QApplication::activePopupWidget()) route.text += " (closing the open list)";
@@ -277,6 +328,12 @@ void CheckFocus(ProgramRun& run, Violations& out) {
   if (QApplication::activeModalWidget()) return;  // a box is still up: its buttons have the keys
   QWidget* focus = QApplication::focusWidget();
   if (QApplication::activePopupWidget()) return;  // the keys work the open list
+  // Keys go to the window that has the keyboard, whatever widget Qt still
+  // marks as focused inside a window that lost it.
+  if (!QGuiApplication::focusWindow()) {
+    out.push_back({"focus", "no window has the keyboard; the focus widget is " + Describe(focus)});
+    return;
+  }
   if (!focus) {
     out.push_back({"focus", std::string("no widget has the keyboard; the active window is ") +
                                 Describe(QApplication::activeWindow())});
@@ -309,6 +366,7 @@ void CheckWidgets(ProgramRun& run, Violations& out) {
     if (other != page && !other->isHidden()) out.push_back({"widgets", "a page behind is shown"});
   if (page->isHidden()) out.push_back({"widgets", "the page in front is hidden"});
   for (const ui::Control& c : screen->controls()) checkControl(*page, c, out);
+  if (const QMenuBar* bar = page->menuBar()) checkMenu(bar->actions(), screen->menuBar(), false, out);
   if (!sameText(run.window().windowTitle(), screen->properties().title))
     out.push_back({"widgets", "the window's title is not the screen's"});
   checkStrip(*screen, *page, out);

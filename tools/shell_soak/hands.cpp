@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 
@@ -79,14 +82,18 @@ BoxAnswerer::BoxAnswerer(std::mt19937_64& rng, std::function<void(const std::str
   connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
 }
 
-void BoxAnswerer::start() {
+void BoxAnswerer::start(QWidget& window) {
+  window_ = &window;
   answered_ = 0;
+  listsWorked_ = 0;
+  working_.clear();
   stillDown_.clear();
   timer_.start();
 }
 
 void BoxAnswerer::stop() {
   timer_.stop();
+  if (windowManager_ && !stillDown_.empty()) handBackKeyboard();
   for (const Key& key : stillDown_) {
     const bool delivered = KeyUp(key);
     note_(key.name + " comes up" + (delivered ? "" : " (no window has the keyboard)"));
@@ -94,49 +101,106 @@ void BoxAnswerer::stop() {
   stillDown_.clear();
 }
 
+void BoxAnswerer::handBackKeyboard() {
+  if (!window_ || !window_->isVisible() || QApplication::activeModalWidget() ||
+      QApplication::activePopupWidget() || QGuiApplication::focusWindow())
+    return;
+  QElapsedTimer waited;
+  waited.start();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    while (!QGuiApplication::focusWindow() && waited.elapsed() < 300) QTest::qWait(10);
+  if (QGuiApplication::focusWindow()) return;
+  note_("the window manager gives the window the keyboard");
+  window_->activateWindow();
+  while (!QGuiApplication::focusWindow() && waited.elapsed() < 600) QTest::qWait(10);
+}
+
 void BoxAnswerer::poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (busy_ || !box || !box->isVisible() || !box->windowHandle()) return;
-  busy_ = true;
-  const QString text = box->text().left(30);
-  const bool yesNo = box->buttons().size() > 1;
-  QWindow* handle = box->windowHandle();
-  const auto press = [&](const Key& key) {
-    QTest::simulateEvent(handle, true, key.key, key.modifiers, key.text, false);
-  };
+  QWidget* target = nullptr;
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    target = box;
+  } else if (QThread::currentThread()->loopLevel() > 0) {
+    // A list opened with popup() returns at once and is the child's next
+    // move; one that runs a loop of its own (exec) holds the input until it
+    // closes. The soak runs no loop itself, so a loop running now is the list's.
+    target = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  if (!target || !target->isVisible() || !target->windowHandle()) return;
+  if (std::find(working_.begin(), working_.end(), target) != working_.end()) return;
+  // Answered from an event of its own rather than from this timer: Qt does
+  // not fire a timer again while its handler runs, and a box or list that
+  // comes up from the answer must be answered in turn.
+  working_.emplace_back(target);
+  QMetaObject::invokeMethod(
+      this,
+      [this, target = QPointer<QWidget>(target)] {
+        if (target && target->isVisible() && target->windowHandle()) {
+          if (auto* box = qobject_cast<QMessageBox*>(target.data()))
+            answerBox(*box);
+          else
+            workList(*static_cast<QMenu*>(target.data()));
+        }
+        std::erase_if(working_, [&](const QPointer<QWidget>& w) { return !w || w == target; });
+      },
+      Qt::QueuedConnection);
+}
+
+void BoxAnswerer::workList(QMenu& list) {
+  ++listsWorked_;
+  QWindow* handle = list.windowHandle();
+  std::vector<QAction*> items;
+  for (QAction* a : list.actions())
+    if (a->isVisible() && !a->isSeparator()) items.push_back(a);
+  const std::string which = "the held list \"" + list.title().toStdString() + "\": ";
   const int roll = static_cast<int>(rng_() % 100);
-  std::string how;
+  if (roll < 40 && !items.empty()) {
+    QAction* item = items[rng_() % items.size()];
+    note_(which + "clicks \"" + item->text().toStdString() + "\"");
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, list.actionGeometry(item).center());
+  } else if (roll < 70) {
+    note_(which + "Down");
+    QTest::simulateEvent(handle, true, Qt::Key_Down, Qt::KeypadModifier, QString(), false);
+    QTest::simulateEvent(handle, false, Qt::Key_Down, Qt::KeypadModifier, QString(), false);
+  } else {
+    const Key key = roll < 80 ? Key{Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, "Enter"}
+                              : Key{Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, "Escape"};
+    note_(which + key.name + " goes down");
+    stillDown_.push_back(key);
+    QTest::simulateEvent(handle, true, key.key, key.modifiers, key.text, false);
+  }
+}
+
+void BoxAnswerer::answerBox(QMessageBox& box) {
+  ++answered_;
+  QWindow* handle = box.windowHandle();
+  const std::string which = "box \"" + box.text().left(30).toStdString() + "\": ";
+  const bool yesNo = box.buttons().size() > 1;
+  const int roll = static_cast<int>(rng_() % 100);
   if (roll < 50) {
     const QString choice = !yesNo      ? QStringLiteral("OK")
                            : roll < 30 ? QStringLiteral("Sì")
                                        : QStringLiteral("No");
-    if (QAbstractButton* button = buttonNamed(*box, choice)) {
-      how = "clicks \"" + button->text().toStdString() + "\"";
-      QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, button->mapTo(box, button->rect().center()));
+    if (QAbstractButton* button = buttonNamed(box, choice)) {
+      note_(which + "clicks \"" + button->text().toStdString() + "\"");
+      QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, button->mapTo(&box, button->rect().center()));
     }
-  } else if (roll < 70) {
-    const Key enter{Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, "Enter"};
-    how = "Enter goes down";
-    press(enter);
-    stillDown_.push_back(enter);
   } else if (roll < 85) {
-    const Key escape{Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, "Escape"};
-    how = "Escape goes down";
-    press(escape);
-    stillDown_.push_back(escape);
+    const Key key = roll < 70 ? Key{Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, "Enter"}
+                              : Key{Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, "Escape"};
+    note_(which + key.name + " goes down");
+    stillDown_.push_back(key);
+    QTest::simulateEvent(handle, true, key.key, key.modifiers, key.text, false);
   } else if (roll < 95) {
-    how = "Space";
+    note_(which + "Space");
+    QPointer<QMessageBox> still = &box;
     QTest::simulateEvent(handle, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
-    if (QApplication::activeModalWidget() == box)
+    if (still && QApplication::activeModalWidget() == still)
       QTest::simulateEvent(handle, false, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
   } else {
-    how = "types 7 at it";
+    note_(which + "types 7 at it");
     QTest::simulateEvent(handle, true, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), false);
     QTest::simulateEvent(handle, false, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), false);
   }
-  ++answered_;
-  note_("box \"" + text.toStdString() + "\": " + how);
-  busy_ = false;
 }
 
 }  // namespace shell_soak

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class QMenu;
+class QMessageBox;
 class QWidget;
 class QWindow;
 
@@ -41,25 +44,40 @@ void Drag(QWidget& window, QPoint from, QPoint to);
 // Answers the message boxes that come up while an input runs, as a child
 // would: "Sì", "No" or "OK" with the mouse, Enter, Escape, Space, or a stray
 // key first. A key that closes the box comes up after the box is gone, where
-// the keyboard is then, as it does on a real keyboard.
+// the keyboard is then, as it does on a real keyboard. A list that holds the
+// input until it closes (the menu bar's "»" for the commands that do not fit)
+// is worked like any open list: an item clicked, arrows, Enter or Escape.
 class BoxAnswerer : public QObject {
  public:
   BoxAnswerer(std::mt19937_64& rng, std::function<void(const std::string&)> note);
 
-  void start();
+  // Watches while an input runs in the program's `window`.
+  void start(QWidget& window);
   // Stops watching, then lets go of the keys that went down on a box.
   void stop();
+  // Before those keys come up, the window gets the keyboard back, as a
+  // window manager gives it back when a box closes (on X the soak waits a
+  // moment for the one running, offscreen it hands it back itself).
+  void setWindowManager(bool on) { windowManager_ = on; }
   // Boxes answered since `start`.
   int answered() const { return answered_; }
+  // Lists worked since `start`.
+  int listsWorked() const { return listsWorked_; }
 
  private:
   void poll();
+  void handBackKeyboard();
+  void answerBox(QMessageBox& box);
+  void workList(QMenu& list);
 
   std::mt19937_64& rng_;
   std::function<void(const std::string&)> note_;
   QTimer timer_;
-  bool busy_ = false;
+  std::vector<QPointer<QWidget>> working_;  // the boxes and lists being answered
+  QPointer<QWidget> window_;
+  bool windowManager_ = false;
   int answered_ = 0;
+  int listsWorked_ = 0;
   std::vector<Key> stillDown_;
 };
 

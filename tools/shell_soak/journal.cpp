@@ -60,8 +60,10 @@ void Journal::dump(const char* why) const {
 }
 
 Journal& TheJournal() {
-  static Journal journal;
-  return journal;
+  // Never destroyed: the leak checker reports after the exit handlers have
+  // run, and its report prints the journal.
+  static Journal* const journal = new Journal;
+  return *journal;
 }
 
 }  // namespace shell_soak

@@ -68,7 +68,9 @@ class SeedSoak {
         watchdog_(watchdog),
         rng_(seed),
         child_(rng_, visits_, repeatsOf(options)),
-        answerer_(rng_, [](const std::string& what) { TheJournal().note(what); }) {}
+        answerer_(rng_, [](const std::string& what) { TheJournal().note(what); }) {
+    answerer_.setWindowManager(options.windowManager);
+  }
 
   SeedReport run() {
     SeedReport out;
@@ -102,21 +104,37 @@ class SeedSoak {
     run_ = std::make_unique<ProgramRun>(
         splitMix(seed_ + runs_),
         [this](ui::Screen& screen, const ui::Event& event) { observe(screen, event); }, visits_);
-    settle(false);
+    settle();
   }
 
   // Lets Qt deliver what the input left queued; under a real X server, waits
-  // a little for the window system to hand the keyboard back after a box.
-  void settle(bool afterBox) {
+  // up to 300 ms for the window system to hand the keyboard back when no
+  // window has it (after a box or a list, and on a busy machine the focus
+  // event comes late).
+  void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (offscreen() || !run_ || run_->ended()) return;
     QElapsedTimer waited;
     waited.start();
     const QWindow* window = run_->window().windowHandle();
-    while (waited.elapsed() < (afterBox ? 300 : 20) && QGuiApplication::focusWindow() != window &&
+    while (waited.elapsed() < 300 && QGuiApplication::focusWindow() != window &&
            !QApplication::activePopupWidget())
       QTest::qWait(10);
+  }
+
+  // A list takes the keyboard by grabbing it: on X the window keeps the
+  // focus and has the keys again when the list closes, with or without a
+  // window manager. The offscreen platform instead makes the list the
+  // focused window and, when it closes, gives the keyboard to no window.
+  // Here the soak does what X does, so that `focus` judges the program.
+  void keyboardBackAfterList() {
+    if (!offscreen() || !run_ || run_->ended() || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget() || QGuiApplication::focusWindow())
+      return;
+    TheJournal().note("the list is gone: the window has the keyboard again, as on X");
+    run_->window().activateWindow();
+    QCoreApplication::processEvents();
   }
 
   // Every event a page sends to the program.
@@ -131,16 +149,18 @@ class SeedSoak {
     TheJournal().begin(seed_, n, input.text + " [" + input.route.text + "]");
     const Score before = ScoreNow(*run_, runs_);
     stray_.clear();
+    const bool listWasOpen = QApplication::activePopupWidget() != nullptr;
     const auto started = std::chrono::steady_clock::now();
     watchdog_.arm();
-    answerer_.start();
+    answerer_.start(run_->window());
     input.act();
     answerer_.stop();
     watchdog_.disarm();
     out.slowestInput = std::max(
         out.slowestInput, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     out.boxes += static_cast<std::uint64_t>(answerer_.answered());
-    settle(answerer_.answered() > 0);
+    settle();
+    if (listWasOpen || answerer_.listsWorked() > 0) keyboardBackAfterList();
 
     Violations found = stray_;
     if (run_->ended()) {
@@ -168,7 +188,7 @@ class SeedSoak {
       // window to get it back, so that the soak goes on.
       TheJournal().note("the window is given the keyboard back");
       run_->window().activateWindow();
-      settle(true);
+      settle();
     }
   }
 

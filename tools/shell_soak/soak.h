@@ -21,6 +21,9 @@ struct Options {
   std::size_t details = 2;        // failures of each check printed in full
   // How held keys repeat: "flagged", "unflagged", "detectable" (see Repeats).
   std::set<std::string> repeats = {"flagged", "unflagged", "detectable"};
+  // The keys that close a box come up in the window the box leaves, as they
+  // do where a window manager hands the keyboard back.
+  bool windowManager = false;
 };
 
 // Every check, by the name `--skip` takes.

@@ -204,6 +204,9 @@ class LineWidget : public QWidget {
   explicit LineWidget(QWidget* parent);
   void setLine(QPoint from, QPoint to, int width);
   void setColor(const QColor& color);
+  // The ends, in the widget's own coordinates.
+  QPoint from() const { return from_; }
+  QPoint to() const { return to_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
