@@ -19,15 +19,37 @@ Announcer::Announcer(QWidget* page) : QWidget(page) {
   setVisible(false);
 }
 
-void Announcer::say(const QString& sentence) {
+QString leftToSay(const QString& announcement, const QStringList& heard) {
+  QString left = announcement;
+  for (const QString& said : heard) {
+    if (said.trimmed().isEmpty()) continue;
+    qsizetype at = 0;
+    while ((at = left.indexOf(said, at)) >= 0) {
+      qsizetype end = at + said.size();
+      if (end < left.size() && left[end] == u'.') ++end;  // a name is a sentence without its full stop
+      // Whole sentences only: "3" in "Esatti 3" stays.
+      const bool whole = (at == 0 || left[at - 1] == u' ') && (end == left.size() || left[end] == u' ');
+      if (whole)
+        left.remove(at, end - at);
+      else
+        at = end;
+    }
+  }
+  return left.simplified();
+}
+
+void Announcer::say(const QString& sentence, const QStringList& heardWithFocus) {
   sentence_ = sentence;
+  emit said(sentence_);
+  const QString left = leftToSay(sentence, heardWithFocus);
+  if (left.isEmpty()) return;
+  toScreenReader_ = left;
   if (isHidden()) {
     show();  // Qt tells the screen reader
   } else {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
   }
-  emit said(sentence_);
 }
 
 }  // namespace ui::qt
