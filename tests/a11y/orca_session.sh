@@ -51,6 +51,9 @@ speech-dispatcher --run-single --config-dir "$out/speechd" --log-dir "$out/speec
 for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
 export SPEECHD_ADDRESS=unix_socket:$socket
 
-orca --replace --debug-file="$out/orca-debug.txt" >/dev/null 2>&1 &
-sleep 5  # Orca is ready once it has found the desktop
+# QUORINA_NO_ORCA=1 leaves Orca out, to hear quorina --voce alone in the server's log.
+if [ -z "${QUORINA_NO_ORCA:-}" ]; then
+  orca --replace --debug-file="$out/orca-debug.txt" >/dev/null 2>&1 &
+  sleep 5  # Orca is ready once it has found the desktop
+fi
 "$@"

@@ -27,7 +27,8 @@ MENU = {
     "Form23": "linea graduata fino a 10",
     "Form28": "raggiungere un numero aggiungendo o togliendo",
 }
-PAUSE_S = 3.0  # for Orca to speak
+PAUSE_S = 4.0  # for Orca to speak (it lags behind a busy machine)
+ARRIVAL_S = 8.0  # a page comes up with a burst of events
 
 args = sys.argv[1:]
 extra = args[args.index("--") + 1:] if "--" in args else []
@@ -53,6 +54,8 @@ def transcript():
     """What Orca said, each line under the step during which it was said."""
     lines = []
     day = time.strftime("%Y-%m-%d ")
+    if not os.path.exists(debug_file):
+        return
     with open(debug_file, encoding="utf-8", errors="replace") as f:
         for line in f:
             if "SPEECH OUTPUT" not in line:
@@ -128,6 +131,7 @@ def answer_until_right(candidates, give, label):
         mark("answer %s (%s)" % (c, label))
         give(c)
         time.sleep(PAUSE_S)
+        print("after %s the notification says %r" % (c, heard()), file=sys.stderr, flush=True)
         if "Giusto" in heard():
             return c
     return None
@@ -179,7 +183,13 @@ def reach():
 
 
 def signs():
-    button_screen(["maggiore", "minore", "uguale"])
+    # From the keyboard: Space on the sign that has the focus, Tab to the next.
+    def press(sign):
+        if sign != "maggiore":
+            keys("Tab")
+        keys("space")
+    answer_until_right(["maggiore", "minore", "uguale"], press, "Space, Tab to the next")
+    avanti()
 
 
 def bars():
@@ -195,8 +205,11 @@ for screen in screens:
     child = subprocess.Popen([program] + extra, env=environment)
     try:
         step("title screen", lambda: named("Avvio"))
+        # With --voce and espeak-ng's thousands of voices, Qt takes a while to list them.
+        time.sleep(float(os.environ.get("QUORINA_SETTLE_S", "0")))
         step("Avvio", lambda: click(named("Avvio")))
         step("arrival on " + screen, lambda: click(named(MENU[screen])))
+        time.sleep(ARRIVAL_S)
         RUN[screen]()
     finally:
         time.sleep(PAUSE_S)
