@@ -17,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WORDS = ["zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"]
 MENU = {
@@ -80,7 +81,10 @@ def quorina():
 
 def find_all(predicate):
     app = quorina()
-    return [] if app is None else pyatspi.findAllDescendants(app, lambda o: o is not None and predicate(o))
+    try:
+        return [] if app is None else pyatspi.findAllDescendants(app, lambda o: o is not None and predicate(o))
+    except (TypeError, GLib.GError):  # the tree changed under the walk: the caller looks again
+        return []
 
 
 def showing(o):

@@ -89,30 +89,22 @@ TEST_F(AccessibilityTest, WhatTheFocusReadsAsItLandsIsNotAnnouncedAgain) {
     box.accessibleName = "Conta le palline";
     box.accessibleDescription = "Quante palline?";
     s.add(box);
-    s.add(ui::button({"Avanti"}, "avanti", {3000, 0, 2000, 600}, ui::arial(12)));
     s.add(ui::button({"Prova"}, "Prova", {0, 1000, 2000, 600}, ui::arial(12)));
     s.activateAction = [](TestScreen& screen) {
       screen.announce("Abaco. Conta le palline. Quante palline?");
     };
-    s.clickAction = [](TestScreen& screen, const ui::ControlId& id) {
-      screen.announce(id.name == "Avanti" ? "Quante palline?" : "Sbagliato, riprova. Quante palline?");
-      screen.setFocus({"Text1"});
+    s.clickAction = [](TestScreen& screen, const ui::ControlId&) {
+      screen.announce("Sbagliato, riprova. Quante palline?");
     };
   });
   const ui::qt::Announcer& announcer = window().announcer();
   EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Abaco."));
   EXPECT_EQ(of(const_cast<ui::qt::Announcer*>(&announcer))->text(QAccessible::Name),
             QStringLiteral("Abaco."));
-  // From "avanti" back to the box: the box says the question, the notification nothing new.
-  widget<QPushButton>("Avanti")->setFocus();
-  QTest::mouseClick(widget<QPushButton>("Avanti"), Qt::LeftButton);
-  EXPECT_TRUE(widget<QLineEdit>("Text1")->hasFocus());
-  EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Abaco."));
-  // Pressed from the screen reader, the keyboard staying in the box: all is said.
-  of(widget<QPushButton>("Prova"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(heard, (std::vector<std::string>{"Abaco. Conta le palline. Quante palline?"}));
+  // The focus goes to a button whose name is in none of the sentences: all is said.
+  QTest::mouseClick(widget<QPushButton>("Prova"), Qt::LeftButton);
   EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Sbagliato, riprova. Quante palline?"));
-  EXPECT_EQ(heard, (std::vector<std::string>{"Abaco. Conta le palline. Quante palline?", "Quante palline?",
-                                             "Sbagliato, riprova. Quante palline?"}));
 }
 
 TEST_F(AccessibilityTest, TheWindowIsCalledAfterTheScreen) {

@@ -26,11 +26,14 @@ QString leftToSay(const QString& announcement, const QStringList& heard) {
     qsizetype at = 0;
     while ((at = left.indexOf(said, at)) >= 0) {
       qsizetype end = at + said.size();
-      if (end < left.size() && left[end] == u'.') ++end;  // a name is a sentence without its full stop
-      // Whole sentences only: "3" in "Esatti 3" stays.
-      const bool whole = (at == 0 || left[at - 1] == u' ') && (end == left.size() || left[end] == u' ');
-      if (whole)
-        left.remove(at, end - at);
+      // Whole sentences only: a name is a sentence without its full stop, and
+      // "Esatti" in "Giusto! Esatti 3." stays.
+      const auto endsSentence = [](QChar c) { return c == u'.' || c == u'!' || c == u'?'; };
+      if (!endsSentence(said.back()) && end < left.size() && left[end] == u'.') ++end;
+      const bool starts = at == 0 || (at >= 2 && left[at - 1] == u' ' && endsSentence(left[at - 2]));
+      const bool ends = endsSentence(left[end - 1]) && (end == left.size() || left[end] == u' ');
+      if (starts && ends)
+        left.remove(at, end - at + (end < left.size() ? 1 : 0));  // with the blank after it
       else
         at = end;
     }
