@@ -1,5 +1,6 @@
 #include "frame/annunci.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -75,11 +76,21 @@ std::string FraseVerdetto(bool esatto, int esatti, int errati) {
   return std::string(esatto ? "Giusto! " : "Sbagliato, riprova. ") + FraseConteggio(esatti, errati);
 }
 
-std::string DaLeggere(std::string_view scritto) {
-  std::vector<std::string> parole;
+namespace {
+
+// The word for a sign written alone, else null.
+const char* parolaDelSegno(const std::string& scritta) {
+  for (const Segno& s : kSegni)
+    if (scritta.size() == 1 && scritta[0] == s.segno) return s.parola;
+  return nullptr;
+}
+
+// The words of a written line, the gaps marked by a "?" of their own.
+std::vector<std::string> parole(std::string_view scritto) {
+  std::vector<std::string> trovate;
   std::string parola;
   const auto chiudi = [&] {
-    if (!parola.empty()) parole.push_back(std::move(parola));
+    if (!parola.empty()) trovate.push_back(std::move(parola));
     parola.clear();
   };
   for (std::size_t i = 0; i < scritto.size(); ++i) {
@@ -89,19 +100,37 @@ std::string DaLeggere(std::string_view scritto) {
     } else if (c == '_') {
       chiudi();
       while (i + 1 < scritto.size() && scritto[i + 1] == '_') ++i;
-      parole.emplace_back("?");
+      trovate.emplace_back("?");
     } else {
       parola += c;
     }
   }
   chiudi();
+  return trovate;
+}
+
+}  // namespace
+
+std::string DaLeggere(std::string_view scritto, std::string_view lacuna) {
   std::string frase;
-  for (auto& p : parole) {
-    for (const Segno& s : kSegni)
-      if (p.size() == 1 && p[0] == s.segno) p = s.parola;
-    if (!frase.empty()) frase += ' ';
-    frase += p;
+  bool dopoSegno = true;  // nothing before the first word asks for a comma
+  for (const std::string& p : parole(scritto)) {
+    const char* parolaSegno = parolaDelSegno(p);
+    if (!frase.empty()) frase += parolaSegno || dopoSegno ? " " : ", ";
+    if (parolaSegno)
+      frase += parolaSegno;
+    else
+      frase += p == "?" ? lacuna : std::string_view(p);
+    dopoSegno = parolaSegno != nullptr;
   }
+  return frase;
+}
+
+std::string FraseScritta(std::string_view scritto, std::string_view lacuna) {
+  const std::vector<std::string> scritte = parole(scritto);
+  const bool chiede = std::find(scritte.begin(), scritte.end(), "?") != scritte.end();
+  std::string frase = DaLeggere(scritto, lacuna);
+  if (!frase.empty()) frase += chiede ? '?' : '.';
   return frase;
 }
 

@@ -27,10 +27,19 @@ std::string FraseConteggio(int esatti, int errati);
 // "Giusto! Esatti 3, errati 1." or "Sbagliato, riprova. Esatti 3, errati 2."
 std::string FraseVerdetto(bool esatto, int esatti, int errati);
 
+// How a gap of a written line is read aloud: a child reading "3 + __ = 10"
+// says "3 più quanto uguale 10?", not a symbol.
+inline constexpr const char* kLacuna = "quanto";
+
 // A line as a screen writes it, made for reading aloud: blanks trimmed and
-// single, a run of underscores (the gap the child fills) said as "?", and the
-// signs +, - and = said as words.
-std::string DaLeggere(std::string_view scritto);
+// single, a run of underscores or a "?" (the gap the child fills) said as
+// the word given, the signs +, - and = said as words, and two numbers or
+// gaps side by side kept apart by a comma, as a voice pauses between them.
+std::string DaLeggere(std::string_view scritto, std::string_view lacuna = kLacuna);
+
+// The written line read aloud as a sentence: a question when it has a gap,
+// else a statement ("3 più quanto uguale 10?", "3 più 7 uguale 10.").
+std::string FraseScritta(std::string_view scritto, std::string_view lacuna = kLacuna);
 
 // The sentence with a full stop, unless it ends in a question mark.
 std::string Chiusa(std::string frase);

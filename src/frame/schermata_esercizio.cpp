@@ -160,6 +160,8 @@ void SchermataEsercizio::AttendiOProsegui() {
     // so Space goes on to the next question without the mouse.
     setFocus({"BottoneAvanti"});
     MostraAttesa();
+    // A seeing child now reads the completed sentence; a listening one hears it.
+    if (const std::string compiuta = AttesaParlata(); !compiuta.empty()) announce(compiuta);
   } else {
     ProssimaDomanda();
   }

@@ -36,6 +36,9 @@ class SchermataEsercizio : public ui::Screen {
   virtual void AbilitaRisposta(bool abilitata) = 0;
   // Extra to show when a right answer starts the wait for "avanti".
   virtual void MostraAttesa() {}
+  // What MostraAttesa completed, said with the verdict (a sentence with its
+  // answer in place); none by default.
+  virtual std::string AttesaParlata() const { return {}; }
   // The click of "avanti"; the standard one answers again with a new question.
   virtual void Avanti();
 

@@ -24,6 +24,7 @@ struct Question {
   std::vector<Draw> draws;  // the first question's
   int answer;               // the number to find, or the index of the sign
   Giving giving;
+  const char* completed = "";  // said with the verdict while the screen waits, the answer in place
 };
 
 const char* const kSignNames[] = {"MAGGIORE", "MINORE", "UGUALE"};
@@ -74,26 +75,46 @@ class SpokenQuestions : public ExerciseFixture {
 
 TEST_F(SpokenQuestions, TheQuestionNeverSaysTheAnswerAndEachAnswerSaysTheScore) {
   const std::vector<Question> questions = {
-      {"Command7", {{0, 18}, {7, 9, 1}}, 7, Giving::Word},                // scattered units
-      {"Command19", {{0, 18}, {4, 9, 1}}, 4, Giving::Digits},             // scattered units
-      {"Command20", {{0, 18}, {3, 9, 1}}, 3, Giving::Word},               // abacus
-      {"Command21", {{0, 18}, {8, 9, 1}}, 8, Giving::Digits},             // abacus
-      {"Command25", {{0, 18}, {10, 10, 1}}, 10, Giving::Word},            // abacus with tens
-      {"Command18", {{0, 18}, {6, 10, 1}}, 6, Giving::Digits},            // abacus with tens
-      {"Command11", {{0, 18}, {10, 10, 1}}, 10, Giving::Word},            // tens and units
-      {"Command8", {{0, 18}, {5, 10, 1}}, 5, Giving::Digits},             // tens and units
-      {"Command14", {{0, 18}, {5, 9, 1}}, 5, Giving::Digits},             // " 4 _______ 6"
-      {"Command15", {{9, 10, 1}, {0, 18}}, 9, Giving::Digits},            // " 8 ___"
-      {"Command16", {{1, 9, 1}, {0, 18}}, 1, Giving::Digits},             // "  ___  2"
-      {"Command28", {{4, 11}, {7, 11}}, 7, Giving::Digits},               // 4 written, tick 7 asked
-      {"Command30", {{1, 6}, {3, 6}, {4, 6}}, 7, Giving::Digits},         // 4 written on tick 1, tick 4 asked
-      {"Command5", {{0, 18}, {7, 7, 4}, {4, 7}}, 7, Giving::Digits},      // " 3 +  4 = _________"
-      {"Command9", {{0, 18}, {9, 10, 1}, {4, 9, 1}}, 5, Giving::Digits},  // " 9 -  4 = _________"
-      {"Command17", {{0, 18}, {3, 10, 1}}, 7, Giving::NumberButton},      // " 3 + __ = 10 "
-      {"Command23", {{0, 18}, {7, 10, 1}, {3, 7}}, 7, Giving::NumberButton},             // 3 and 4 make "?"
-      {"Command10", {{0, 18}, {8, 10, 1}, {3, 8}, {2, 2, 2}}, 5, Giving::NumberButton},  // 3 and "?" make 8
-      {"Command24", {{0, 18}, {9, 10, 1}, {2, 9}, {3, 3, 1}}, 2, Giving::NumberButton},  // "?" and 7 make 9
-      {"Command13", {{7, 11}, {3, 11}, {0, 18}}, 0, Giving::Sign},                       // 7 and 3
+      {"Command7", {{0, 18}, {7, 9, 1}}, 7, Giving::Word},                 // scattered units
+      {"Command19", {{0, 18}, {4, 9, 1}}, 4, Giving::Digits},              // scattered units
+      {"Command20", {{0, 18}, {3, 9, 1}}, 3, Giving::Word},                // abacus
+      {"Command21", {{0, 18}, {8, 9, 1}}, 8, Giving::Digits},              // abacus
+      {"Command25", {{0, 18}, {10, 10, 1}}, 10, Giving::Word},             // abacus with tens
+      {"Command18", {{0, 18}, {6, 10, 1}}, 6, Giving::Digits},             // abacus with tens
+      {"Command11", {{0, 18}, {10, 10, 1}}, 10, Giving::Word},             // tens and units
+      {"Command8", {{0, 18}, {5, 10, 1}}, 5, Giving::Digits},              // tens and units
+      {"Command14", {{0, 18}, {5, 9, 1}}, 5, Giving::Digits, "4, 5, 6."},  // " 4 _______ 6"
+      {"Command15", {{9, 10, 1}, {0, 18}}, 9, Giving::Digits, "8, 9."},    // " 8 ___"
+      {"Command16", {{1, 9, 1}, {0, 18}}, 1, Giving::Digits, "1, 2."},     // "  ___  2"
+      {"Command28", {{4, 11}, {7, 11}}, 7, Giving::Digits},                // 4 written, tick 7 asked
+      {"Command30", {{1, 6}, {3, 6}, {4, 6}}, 7, Giving::Digits},  // 4 written on tick 1, tick 4 asked
+      {"Command5",
+       {{0, 18}, {7, 7, 4}, {4, 7}},
+       7,
+       Giving::Digits,
+       "3 più 4 uguale 7."},  // " 3 +  4 = _________"
+      {"Command9",
+       {{0, 18}, {9, 10, 1}, {4, 9, 1}},
+       5,
+       Giving::Digits,
+       "9 meno 4 uguale 5."},  // " 9 -  4 = _________"
+      {"Command17", {{0, 18}, {3, 10, 1}}, 7, Giving::NumberButton, "3 più 7 uguale 10."},  // " 3 + __ = 10 "
+      {"Command23",
+       {{0, 18}, {7, 10, 1}, {3, 7}},
+       7,
+       Giving::NumberButton,
+       "3 più 4 uguale 7."},  // 3 and 4 make "?"
+      {"Command10",
+       {{0, 18}, {8, 10, 1}, {3, 8}, {2, 2, 2}},
+       5,
+       Giving::NumberButton,
+       "8 meno 3 uguale 5."},  // 3 and "?" make 8
+      {"Command24",
+       {{0, 18}, {9, 10, 1}, {2, 9}, {3, 3, 1}},
+       2,
+       Giving::NumberButton,
+       "9 meno 7 uguale 2."},                                                             // "?" and 7 make 9
+      {"Command13", {{7, 11}, {3, 11}, {0, 18}}, 0, Giving::Sign, "7 è maggiore di 3."},  // 7 and 3
   };
   for (const Question& q : questions) {
     SCOPED_TRACE(q.button);
@@ -106,6 +127,9 @@ TEST_F(SpokenQuestions, TheQuestionNeverSaysTheAnswerAndEachAnswerSaysTheScore) 
     if (const ui::Control* box = screen().find({"Text1"})) {
       EXPECT_EQ(box->accessibleDescription, asked);
     }
+    EXPECT_EQ(asked.find('_'), std::string::npos);
+    // A "?" only ends the sentence, as a voice asks: none stands for a gap inside it.
+    EXPECT_EQ(asked.find('?'), asked.find('?') == std::string::npos ? std::string::npos : asked.size() - 1);
     const std::set<std::string> said = tokens(asked);
     if (q.giving == Giving::Sign) {
       EXPECT_EQ(said.count(kSignNames[q.answer]), 0u);
@@ -120,7 +144,8 @@ TEST_F(SpokenQuestions, TheQuestionNeverSaysTheAnswerAndEachAnswerSaysTheScore) 
     give(q, true);
     ASSERT_EQ(stato().QuantiEsatti, 1) << "the answer was not " << q.answer;
     const std::string verdict = "Giusto! Esatti 1, errati 1.";
-    if (screen().announcement() == verdict) {
+    if (control("BottoneAvanti").enabled) {
+      EXPECT_EQ(screen().announcement(), *q.completed ? verdict + " " + q.completed : verdict);
       click("BottoneAvanti");
       EXPECT_EQ(screen().announcement(), question());
     } else {

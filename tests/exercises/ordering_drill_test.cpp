@@ -316,4 +316,17 @@ TEST_F(OrderingDrill, TheQuestionSaysTheWayAndTheNumbersInButtonOrder) {
   EXPECT_EQ(screen().announcement(), "Ordina i numeri dal maggiore al minore: 5, 2, 9, 0, 7, 3, 10.");
 }
 
+// Each pick says where its number went; the last one runs on into the verdict.
+TEST_F(OrderingDrill, APickSaysWhereItsNumberWent) {
+  open(kPlain);
+  clickNumbers({0});
+  EXPECT_EQ(screen().announcement(), "0 nella prima casella.");
+  clickNumbers({2, 3, 5, 7});
+  EXPECT_EQ(screen().announcement(), "7 nella quinta casella.");
+  clickNumbers({9});
+  EXPECT_EQ(screen().announcement(), "9 nella sesta casella.");
+  clickNumbers({10});
+  EXPECT_EQ(screen().announcement(), "10 nella settima casella. Giusto! Esatti 1, errati 0.");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "exercises/operations/reach_a_number_drill.h"
 
+#include <functional>
+
 #include "exercise_fixture.h"
 #include "frame/suoni.h"
 #include "frame/tavolozza.h"
@@ -208,6 +210,32 @@ TEST_F(ReachANumber, SquaresSayWhereTheyLie) {
   EXPECT_EQ(names(), (std::vector<std::string>{bin, strip, bin, bin, bin, strip, bin, bin, bin, bin}));
   EXPECT_EQ(static_cast<quorina::SchermataEsercizio&>(form()).DomandaParlata(),
             "Forma il numero 6 con i quadratini sulla striscia.");
+}
+
+// A move says how the strip stands now; a drop that moves nothing says nothing.
+TEST_F(ReachANumber, AMoveSaysHowManySquaresLieOnTheStrip) {
+  open(6, 1);
+  struct Step {
+    std::function<void()> move;
+    bool moves;
+    const char* said;  // the announcement after the step
+  };
+  const Step steps[] = {
+      {[&] { drop(4, "picture1"); }, true, "Sulla striscia ora ci sono 2 quadratini."},
+      {[&] { click("Unita", 0); }, true, "Sulla striscia ora c'è 1 quadratino."},
+      {[&] { drop(4, "Image1"); }, true, "La striscia ora è vuota."},
+      {[&] { drop(4, "Image1"); }, false, "La striscia ora è vuota."},
+      {[&] { drop(7, "Unita", 2); }, false, "La striscia ora è vuota."},
+      {[&] { click("Unita", 7); }, true, "Sulla striscia ora c'è 1 quadratino."},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.said);
+    const unsigned serial = screen().announcementSerial();
+    step.move();
+    EXPECT_EQ(screen().announcement(), step.said);
+    EXPECT_EQ(screen().announcementSerial() != serial, step.moves);
+    EXPECT_EQ(onStrip(), form().QuanteUnita);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
@@ -59,6 +60,53 @@ TEST_F(AccessibilityTest, AnnouncementsReachTheHostsListenerInOrder) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Prova. Premi il bottone.", "Giusto!"}));
 }
 
+TEST(LeftToSay, WholeSentencesThatTheFocusReadsAreLeftOut) {
+  struct Case {
+    const char* announcement;
+    QStringList heard;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"Abaco. Conta le palline. Quante palline?", {"Conta le palline", "Quante palline?"}, "Abaco."},
+      {"Quante palline?", {"risposta", "Quante palline?"}, ""},
+      {"Giusto! Esatti 3, errati 1.", {"3", "Esatti"}, "Giusto! Esatti 3, errati 1."},
+      {"Sbagliato, riprova.", {}, "Sbagliato, riprova."},
+      {"Sbagliato, riprova.", {"", " "}, "Sbagliato, riprova."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::qt::leftToSay(QString::fromUtf8(c.announcement), c.heard), QString::fromUtf8(c.left))
+        << c.announcement;
+}
+
+// The focus lands on the answer box as the page comes up, and a screen reader
+// reads the box's name and description then: the notification says the rest,
+// the voice (which hears no focus) the whole.
+TEST_F(AccessibilityTest, WhatTheFocusReadsAsItLandsIsNotAnnouncedAgain) {
+  std::vector<std::string> heard;
+  host.setOnAnnouncement([&heard](const std::string& sentence) { heard.push_back(sentence); });
+  open(6000, 4000, [](TestScreen& s) {
+    ui::Control box = ui::textBox({"Text1"}, "", {0, 0, 2000, 600}, ui::arial(12));
+    box.accessibleName = "Conta le palline";
+    box.accessibleDescription = "Quante palline?";
+    s.add(box);
+    s.add(ui::button({"Prova"}, "Prova", {0, 1000, 2000, 600}, ui::arial(12)));
+    s.activateAction = [](TestScreen& screen) {
+      screen.announce("Abaco. Conta le palline. Quante palline?");
+    };
+    s.clickAction = [](TestScreen& screen, const ui::ControlId&) {
+      screen.announce("Sbagliato, riprova. Quante palline?");
+    };
+  });
+  const ui::qt::Announcer& announcer = window().announcer();
+  EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Abaco."));
+  EXPECT_EQ(of(const_cast<ui::qt::Announcer*>(&announcer))->text(QAccessible::Name),
+            QStringLiteral("Abaco."));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Abaco. Conta le palline. Quante palline?"}));
+  // The focus goes to a button whose name is in none of the sentences: all is said.
+  QTest::mouseClick(widget<QPushButton>("Prova"), Qt::LeftButton);
+  EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Sbagliato, riprova. Quante palline?"));
+}
+
 TEST_F(AccessibilityTest, TheWindowIsCalledAfterTheScreen) {
   open(6000, 4000, [](TestScreen& s) {
     s.properties().title = "Utilizzare i numeri entro il 10";
@@ -90,6 +138,37 @@ TEST_F(AccessibilityTest, NamesComeFromTheScreenOrTheCaptionTrimmedAndStayWhenTh
   used.enabled = false;
   window().sync();
   EXPECT_EQ(of(widget<QWidget>("Numero"))->text(QAccessible::Name), QStringLiteral("numero 4"));
+}
+
+// The bar spaces its commands with blanks after their captions; a screen
+// reader hears the captions alone, and still works the commands.
+TEST_F(AccessibilityTest, MenuCommandsAreNamedWithoutTheirBlanks) {
+  open(6000, 4000, [](TestScreen& s) {
+    s.addMenu(ui::menuCommand("MenuAzzera", "Azzera conteggio   "));
+    s.addMenu(ui::menuList("MenuTipo", "  Tipo di esercizio        ",
+                           {ui::menuCommand("MenuSu", "Dal minore al maggiore  ")}));
+    s.addMenu(ui::menuCommand("mnuEsci", "Esci"));
+  });
+  QMenuBar* bar = window().findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAccessibleInterface* barView = of(bar);
+  ASSERT_EQ(barView->childCount(), 3);
+  const QStringList names = {QStringLiteral("Azzera conteggio"), QStringLiteral("Tipo di esercizio"),
+                             QStringLiteral("Esci")};
+  for (int i = 0; i < 3; ++i) {
+    QAccessibleInterface* command = barView->child(i);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(QAccessible::Name), names[i]);
+    EXPECT_EQ(command->role(), QAccessible::MenuItem);
+    EXPECT_EQ(command->parent()->object(), bar);
+  }
+  QAccessibleInterface* list = barView->child(1)->child(0);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), 1);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Dal minore al maggiore"));
+  barView->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_FALSE(screen().events.empty());
+  EXPECT_EQ(screen().events.back().menu, "MenuAzzera");
 }
 
 TEST_F(AccessibilityTest, ButtonsOfSignsAndNumbersAreCalledInWords) {

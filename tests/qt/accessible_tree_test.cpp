@@ -1,6 +1,7 @@
 // Every screen of the catalogue as a screen reader walks it: each control a
 // child can reach says in words what it is, options are radio buttons, the
-// faces are pictures, and each page has one notification for its news.
+// faces are pictures, each page has one notification for its news, and no
+// name, a menu command's included, has blanks around it.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(AccessibleTree, EveryScreenNamesWhatAChildCanReachAndHasOneNotification) 
     SCOPED_TRACE(name);
     ASSERT_TRUE(navigator.show(name));
     ui::Screen& screen = *navigator.current();
-    int notifications = 0, reachable = 0;
+    int notifications = 0, reachable = 0, commands = 0;
     walk(QAccessible::queryAccessibleInterface(host.pageOf(screen)), [&](QAccessibleInterface& iface) {
       QObject* object = iface.object();
       const QString spoken = iface.text(QAccessible::Name);
@@ -61,15 +62,18 @@ TEST_F(AccessibleTree, EveryScreenNamesWhatAChildCanReachAndHasOneNotification) 
       if (auto* button = qobject_cast<ui::qt::CaptionButton*>(object); button && button->decorative()) {
         EXPECT_EQ(iface.role(), QAccessible::Graphic);
       }
+      // Every name, the menu's commands and hidden controls included, without blanks around it.
+      EXPECT_EQ(spoken, spoken.trimmed()) << object->objectName().toStdString();
+      if (iface.role() == QAccessible::MenuItem) ++commands;
       const QAccessible::State state = iface.state();
       if (state.invisible || state.disabled || !state.focusable) return;
       ++reachable;
       EXPECT_TRUE(hasLetter(spoken)) << object->objectName().toStdString() << " is called \""
                                      << spoken.toStdString() << '"';
       EXPECT_NE(spoken, QStringLiteral("casella di testo")) << object->objectName().toStdString();
-      EXPECT_EQ(spoken, spoken.trimmed()) << object->objectName().toStdString();
     });
     EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(commands > 0, !screen.menuBar().empty());
     EXPECT_GT(reachable, 0);
     navigator.close(screen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

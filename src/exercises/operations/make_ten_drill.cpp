@@ -35,8 +35,10 @@ void Form25::NuovoEsercizio() {
 }
 
 std::string Form25::DomandaParlata() const {
-  return Chiusa(DaLeggere(control(kFrase.name, kFrase.index).caption));
+  return FraseScritta(control(kFrase.name, kFrase.index).caption);
 }
+
+std::string Form25::AttesaParlata() const { return DomandaParlata(); }
 
 void Form25::MostraAttesa() {
   control(kFrase.name, kFrase.index).caption =

@@ -19,6 +19,8 @@ class Form25 : public SchermataBottoniNumero {
   void NuovoEsercizio() override;
   void AzzeraVariabili() override { NumeroPrecedente = 0; }
   void MostraAttesa() override;
+  // The sentence on screen, its gap now filled.
+  std::string AttesaParlata() const override;
   void Scelto(int numero) override;
   std::string DomandaParlata() const override;
 };

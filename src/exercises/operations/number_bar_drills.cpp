@@ -123,7 +123,7 @@ void BarreNumeriche::NuovoEsercizio() {
     const char lettera = tipo.barre[i];
     Control& barra = control(kBarre[i]);
     barra.caption = lettera == '?' ? "?" : " " + std::to_string(valore(lettera));
-    barra.accessibleName = "barra " + SenzaSpazi(barra.caption);
+    barra.accessibleName = lettera == '?' ? "barra da trovare" : "barra " + SenzaSpazi(barra.caption);
   }
   RispostaGiusta = static_cast<std::int16_t>(valore(tipo.risposta));
   frase_ = std::to_string(valore(tipo.primo)) + tipo.segno + std::to_string(valore(tipo.secondo)) + " = " +
@@ -131,12 +131,20 @@ void BarreNumeriche::NuovoEsercizio() {
   if (config_.fraseSubito) control("Label3").caption = frase_;
 }
 
-// The two parts side by side make the whole under them, one of the three a "?".
+// The two parts side by side make the whole under them; the one marked "?"
+// is asked for.
 std::string BarreNumeriche::DomandaParlata() const {
-  const auto numero = [&](const char* barra) { return SenzaSpazi(control(barra).caption); };
-  return Chiusa("Le barre " + numero(kBarre[0]) + " e " + numero(kBarre[1]) + " insieme fanno la barra " +
-                numero(kBarre[2]));
+  const auto barra = [&](const char* nome) {
+    const std::string numero = SenzaSpazi(control(nome).caption);
+    return numero == "?" ? std::string("quale barra") : "la barra " + numero;
+  };
+  std::string frase =
+      barra(kBarre[0]) + " e " + barra(kBarre[1]) + " insieme fanno " + barra(kBarre[2]) + "?";
+  frase[0] = static_cast<char>(frase[0] - 'a' + 'A');
+  return frase;
 }
+
+std::string BarreNumeriche::AttesaParlata() const { return FraseScritta(frase_); }
 
 void BarreNumeriche::MostraAttesa() {
   Control& frase = control("Label3");

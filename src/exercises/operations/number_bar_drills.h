@@ -36,6 +36,7 @@ class BarreNumeriche : public SchermataBottoniNumero {
  protected:
   void NuovoEsercizio() override;
   void MostraAttesa() override;
+  std::string AttesaParlata() const override;
   void Avanti() override;
   void AzzeraConteggio() override;
   void Scelto(int numero) override;

@@ -67,11 +67,11 @@ bool FraseNumerica::Esatta(const std::string& testo) {
   return NumeroUguale(LeggiCifre(testo), RispostaGiusta);
 }
 
-std::string FraseNumerica::DomandaParlata() const {
-  return Chiusa(DaLeggere(control("EtichettaNumero").caption));
-}
+std::string FraseNumerica::DomandaParlata() const { return FraseScritta(control("EtichettaNumero").caption); }
 
 void FraseNumerica::MostraAttesa() { control("EtichettaNumero").caption = FraseCompleta; }
+
+std::string FraseNumerica::AttesaParlata() const { return FraseScritta(FraseCompleta); }
 
 void FraseNumerica::onOwnMenu(const std::string& name) {
   auto& tipi = menuItem(kTipo).items;

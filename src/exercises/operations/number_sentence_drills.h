@@ -51,6 +51,7 @@ class FraseNumerica : public SchermataTesto {
   void NuovoEsercizio() final;
   bool Esatta(const std::string& testo) final;
   void MostraAttesa() final;
+  std::string AttesaParlata() const final;
   void onOwnMenu(const std::string& name) final;
   std::string DomandaParlata() const final;
 };

@@ -91,12 +91,25 @@ void Form28::sulNastro(int i) {
   while (std::find(posti_.begin(), posti_.end(), libero) != posti_.end()) ++libero;
   metti(i, libero);
   ++QuanteUnita;
+  direSpostamento();
 }
 
 void Form28::nelCestino(int i) {
   if (Posto(i) == kNelCestino) return;
   metti(i, kNelCestino);
   --QuanteUnita;
+  direSpostamento();
+}
+
+// A seeing child sees the strip fill or empty; a listening one hears how
+// many squares lie on it now.
+void Form28::direSpostamento() {
+  if (QuanteUnita == 0)
+    announce("La striscia ora è vuota.");
+  else if (QuanteUnita == 1)
+    announce("Sulla striscia ora c'è 1 quadratino.");
+  else
+    announce("Sulla striscia ora ci sono " + std::to_string(QuanteUnita) + " quadratini.");
 }
 
 void Form28::onDrop(const ControlId& dragged, const ControlId& target) {

@@ -38,6 +38,7 @@ class Form28 : public SchermataEsercizio {
   // A square from the strip goes to the bin; one already there stays.
   void nelCestino(int i);
   void metti(int i, int posto);
+  void direSpostamento();
   void conferma();
 
   std::array<int, kQuadretti> posti_{};

@@ -15,6 +15,8 @@ namespace {
 // The sign buttons by index: the left number is greater, smaller, equal.
 constexpr std::array<const char*, 3> kSegni = {">", "<", "="};
 constexpr std::array<const char*, 3> kNomiSegni = {"maggiore", "minore", "uguale"};
+// The completed statement read aloud: "7 è maggiore di 3".
+constexpr std::array<const char*, 3> kSegniDetti = {"è maggiore di", "è minore di", "è uguale a"};
 constexpr std::array<int, 3> kSinistraSegni = {945, 3150, 5355};
 constexpr Color kSfondoFinestra = 0xFFFFFF;  // the desktop's window background
 
@@ -62,6 +64,11 @@ void Form15::MostraAttesa() {
   Control& segno = control("Label3");
   segno.caption = control("Comando", segnoScelto_).caption;
   segno.visible = true;
+}
+
+std::string Form15::AttesaParlata() const {
+  return control("EtNumero", 0).caption + " " + kSegniDetti[static_cast<std::size_t>(segnoScelto_)] + " " +
+         control("EtNumero", 1).caption + ".";
 }
 
 void Form15::Avanti() {

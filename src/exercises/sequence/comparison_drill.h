@@ -21,6 +21,7 @@ class Form15 : public SchermataEsercizio {
   void AbilitaRisposta(bool abilitata) override;
   std::string DomandaParlata() const override;
   void MostraAttesa() override;
+  std::string AttesaParlata() const override;
   void Avanti() override;
   void onOwnClick(const ui::ControlId& id) override;
 

@@ -59,10 +59,13 @@ bool NumeroVicino::Esatta(const std::string& testo) {
   return NumeroUguale(LeggiCifre(testo), ctx.stato.NumeroCorrente);
 }
 
+// A row of numbers: its gap is a number, not an amount.
 std::string NumeroVicino::DomandaParlata() const {
-  return Chiusa(DaLeggere(control("EtichettaNumero").caption));
+  return FraseScritta(control("EtichettaNumero").caption, "quale numero");
 }
 
 void NumeroVicino::MostraAttesa() { control("EtichettaNumero").caption = riga(config_.completa); }
+
+std::string NumeroVicino::AttesaParlata() const { return FraseScritta(control("EtichettaNumero").caption); }
 
 }  // namespace quorina

@@ -31,6 +31,7 @@ class NumeroVicino : public SchermataTesto {
   void NuovoEsercizio() override;
   bool Esatta(const std::string& testo) override;
   void MostraAttesa() override;
+  std::string AttesaParlata() const override;
   std::string DomandaParlata() const override;
 
  private:

@@ -125,6 +125,8 @@ void Form16::prendiNumero(int indice) {
   // Used, it shows nothing; a screen reader still says which number it held.
   bottone.accessibleName += ", già scelto";
   ++QuantiScelti;
+  // Where the number went, as a seeing child sees it land in the column.
+  announce(scelto.caption + " nella " + Ordinale(QuantiScelti) + " casella.");
   if (QuantiScelti == quantiNumeri()) ControllaOrdine();
 }
 

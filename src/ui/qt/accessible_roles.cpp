@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/qt/accessible_menu_item.h"
 #include "ui/qt/announcer.h"
 #include "ui/qt/control_widgets.h"
 
@@ -17,7 +18,7 @@ class AnnouncerInterface : public QAccessibleWidget {
       : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<const Announcer*>(widget())->sentence();
+    if (kind == QAccessible::Name) return static_cast<const Announcer*>(widget())->toScreenReader();
     return QAccessibleWidget::text(kind);
   }
 };
@@ -58,6 +59,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   // first: ours answer there, or leave the object to Qt.
   if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
   if (auto* announcer = qobject_cast<Announcer*>(object)) return new AnnouncerInterface(announcer);
+  if (QAccessibleInterface* command = accessibleMenuItemFor(object)) return command;
   if (auto* option = qobject_cast<OptionButton*>(object))
     return new PressableInterface(
         option, QAccessible::RadioButton, [option] { option->click(); },

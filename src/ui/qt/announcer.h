@@ -6,6 +6,7 @@
 // window title).
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace ui::qt {
@@ -15,15 +16,25 @@ class Announcer : public QWidget {
  public:
   explicit Announcer(QWidget* page);
 
+  // The whole of the last announcement, as the page's listeners get it.
   const QString& sentence() const { return sentence_; }
-  // Tells the screen reader, and the page's other listeners, a new sentence.
-  void say(const QString& sentence);
+  // What the screen reader is told of it.
+  const QString& toScreenReader() const { return toScreenReader_; }
+  // Tells the page's other listeners (the voice) a new sentence, and the
+  // screen reader what it does not hear anyway: the name and description of
+  // the control the focus has just moved to, which it reads as the focus
+  // lands, are left out. Nothing left is nothing said to it.
+  void say(const QString& sentence, const QStringList& heardWithFocus = {});
 
  signals:
   void said(const QString& sentence);
 
  private:
   QString sentence_;
+  QString toScreenReader_;
 };
+
+// The announcement without the sentences that are one of those heard.
+QString leftToSay(const QString& announcement, const QStringList& heard);
 
 }  // namespace ui::qt

@@ -295,7 +295,14 @@ void ScreenPage::sync() {
 void ScreenPage::passAnnouncementOn() {
   if (screen_->announcementSerial() == announcements_) return;
   announcements_ = screen_->announcementSerial();
-  announcer_->say(toQString(screen_->announcement()).trimmed());
+  // A control the focus moves to in this event (or as the page comes up) is
+  // read as it takes the focus: its name and description are not said twice.
+  QStringList heardWithFocus;
+  QWidget* focused = focusedHere();
+  if (focused && focused != focusBeforeEvent_)
+    heardWithFocus << focused->accessibleName() << focused->accessibleDescription();
+  focusBeforeEvent_ = focused;
+  announcer_->say(toQString(screen_->announcement()).trimmed(), heardWithFocus);
 }
 
 void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
@@ -401,6 +408,7 @@ void ScreenPage::settleFocus() {
 std::optional<char16_t> ScreenPage::send(const Event& event) {
   if (!screen_ || !dispatch_) return std::nullopt;
   char16_t result = 0;
+  focusBeforeEvent_ = focusedHere();
   try {
     result = dispatch_(*screen_, event);
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -112,6 +113,8 @@ class ScreenPage : public QWidget {
   QIcon icon_;
   unsigned focusRequests_ = 0;
   unsigned announcements_ = 0;  // the serial of the announcement passed on last
+  // Where the focus was when the event being handled began.
+  QPointer<QWidget> focusBeforeEvent_;
   bool synced_ = false;
   bool building_ = true;  // the screen is still opening: the page is not yet seen
   bool syncing_ = false;  // the widgets are being set from the model

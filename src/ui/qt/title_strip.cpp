@@ -25,7 +25,7 @@ void TitleStrip::fitToPage(int pageHeight) {
 void TitleStrip::setTitle(const QString& title) {
   if (title == title_) return;
   title_ = title;
-  setAccessibleName(title);
+  setAccessibleName(title.trimmed());  // a design's trailing blank is no part of the name
   update();
 }
 
