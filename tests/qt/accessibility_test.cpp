@@ -90,10 +90,16 @@ TEST_F(AccessibilityTest, WhatTheFocusReadsAsItLandsIsNotAnnouncedAgain) {
     box.accessibleDescription = "Quante palline?";
     s.add(box);
     s.add(ui::button({"Prova"}, "Prova", {0, 1000, 2000, 600}, ui::arial(12)));
+    s.add(ui::button({"Avanti"}, "avanti", {0, 2000, 2000, 600}, ui::arial(12)));
     s.activateAction = [](TestScreen& screen) {
       screen.announce("Abaco. Conta le palline. Quante palline?");
     };
-    s.clickAction = [](TestScreen& screen, const ui::ControlId&) {
+    s.clickAction = [](TestScreen& screen, const ui::ControlId& clicked) {
+      if (clicked.name == "Avanti") {
+        screen.setFocus({"Text1"});
+        screen.announce("Quante palline?");
+        return;
+      }
       screen.announce("Sbagliato, riprova. Quante palline?");
     };
   });
@@ -105,6 +111,11 @@ TEST_F(AccessibilityTest, WhatTheFocusReadsAsItLandsIsNotAnnouncedAgain) {
   // The focus goes to a button whose name is in none of the sentences: all is said.
   QTest::mouseClick(widget<QPushButton>("Prova"), Qt::LeftButton);
   EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Sbagliato, riprova. Quante palline?"));
+  // Within the page the focus moving to the box is no promise that it is read:
+  // the new question is said even though the box describes it.
+  QTest::mouseClick(widget<QPushButton>("Avanti"), Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), widget<QWidget>("Text1"));
+  EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Quante palline?"));
 }
 
 TEST_F(AccessibilityTest, TheWindowIsCalledAfterTheScreen) {

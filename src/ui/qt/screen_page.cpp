@@ -295,11 +295,13 @@ void ScreenPage::sync() {
 void ScreenPage::passAnnouncementOn() {
   if (screen_->announcementSerial() == announcements_) return;
   announcements_ = screen_->announcementSerial();
-  // A control the focus moves to in this event (or as the page comes up) is
-  // read as it takes the focus: its name and description are not said twice.
+  // As the page comes up, the control that takes the focus is read with it:
+  // its name and description are not said twice. Within a page Orca does not
+  // always read a control the focus moves to (the answer box after "avanti"
+  // went unread), so there the whole sentence is said.
   QStringList heardWithFocus;
   QWidget* focused = focusedHere();
-  if (focused && focused != focusBeforeEvent_)
+  if (focused && !focusBeforeEvent_)
     heardWithFocus << focused->accessibleName() << focused->accessibleDescription();
   focusBeforeEvent_ = focused;
   announcer_->say(toQString(screen_->announcement()).trimmed(), heardWithFocus);
