@@ -144,7 +144,8 @@ TEST_F(SpokenQuestions, TheQuestionNeverSaysTheAnswerAndEachAnswerSaysTheScore) 
     give(q, true);
     ASSERT_EQ(stato().QuantiEsatti, 1) << "the answer was not " << q.answer;
     const std::string verdict = "Giusto! Esatti 1, errati 1.";
-    if (control("BottoneAvanti").enabled) {
+    // A number line (ticks "Line2") goes on to its next tick; the others wait.
+    if (!screen().find({"Line2", 0})) {
       EXPECT_EQ(screen().announcement(), *q.completed ? verdict + " " + q.completed : verdict);
       click("BottoneAvanti");
       EXPECT_EQ(screen().announcement(), question());

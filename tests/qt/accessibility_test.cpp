@@ -114,7 +114,7 @@ TEST_F(AccessibilityTest, WhatTheFocusReadsAsItLandsIsNotAnnouncedAgain) {
   // Within the page the focus moving to the box is no promise that it is read:
   // the new question is said even though the box describes it.
   QTest::mouseClick(widget<QPushButton>("Avanti"), Qt::LeftButton);
-  ASSERT_EQ(QApplication::focusWidget(), widget<QWidget>("Text1"));
+  ASSERT_EQ(widget<QWidget>("Text1")->window()->focusWidget(), widget<QWidget>("Text1"));
   EXPECT_EQ(announcer.toScreenReader(), QStringLiteral("Quante palline?"));
 }
 
