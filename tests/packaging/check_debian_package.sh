@@ -78,13 +78,15 @@ if ! lintian --pedantic --info --display-info --fail-on error,warning "$deb" >"$
 fi
 
 # Hardened: relocations resolved at start (BIND_NOW) and a stack protector, in
-# the program and in every module.
+# the program and in every module. Each grep reads all its input: one that
+# stopped at the first match (-q) would leave the writer to die of SIGPIPE,
+# and under pipefail a match would count as none.
 while IFS= read -r elf; do
   readelf -h "$elf" >/dev/null 2>&1 || continue # not a program or library
   name=${elf#"$scratch/root"}
-  readelf -d "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "$name is not linked with BIND_NOW"
-  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$name has no RELRO segment"
-  nm -D "$elf" | grep -q ' __stack_chk_fail' || fail "$name has no stack protector"
+  readelf -d "$elf" | grep -E 'BIND_NOW|FLAGS_1.*NOW' >/dev/null || fail "$name is not linked with BIND_NOW"
+  readelf -lW "$elf" | grep 'GNU_RELRO' >/dev/null || fail "$name has no RELRO segment"
+  nm -D "$elf" | grep ' __stack_chk_fail' >/dev/null || fail "$name has no stack protector"
 done < <(find "$scratch/root" -type f)
 [ "$(readelf -h "$scratch/root/usr/lib/quorina/quorina" | awk '/Type:/ { print $2 }')" = DYN ] ||
   fail "the program is not position-independent"
@@ -94,7 +96,7 @@ done < <(find "$scratch/root" -type f)
 # was made.
 while IFS= read -r file; do
   for folder in "$build" "$source"; do
-    if strings -a "$file" | grep -qF -- "$folder"; then fail "${file#"$scratch/root"} names $folder"; fi
+    if strings -a "$file" | grep -F -- "$folder" >/dev/null; then fail "${file#"$scratch/root"} names $folder"; fi
   done
 done < <(find "$scratch/root" -type f)
 
