@@ -11,6 +11,7 @@
 #include "ui/event.h"
 #include "ui/qt/button_bevel.h"
 #include "ui/qt/drawing_cache.h"
+#include "ui/qt/laid_out_text.h"
 #include "ui/qt/wrapped_text.h"
 
 namespace ui::qt {
@@ -76,15 +77,14 @@ void drawFocusMark(QPainter& painter, const QRect& area, int broad) {
 
 // Text with a thin outline round every stroke, for text on a background it
 // hardly stands out from.
-void drawOutlinedText(QPainter& painter, const QRect& area, int flags, const QString& text,
-                      const QColor& color, const QColor& outline) {
-  const int thickness = std::max(1, painter.font().pixelSize() / 18);
+void drawOutlinedText(QPainter& painter, LaidOutText& laidOut, const QRect& area, int flags,
+                      const QString& text, const QColor& color, const QColor& outline) {
+  const int t = std::max(1, painter.font().pixelSize() / 18);
+  const QPoint around[] = {{-t, -t}, {-t, 0}, {-t, t}, {0, -t}, {0, t}, {t, -t}, {t, 0}, {t, t}};
   painter.setPen(outline);
-  for (int dx = -thickness; dx <= thickness; dx += thickness)
-    for (int dy = -thickness; dy <= thickness; dy += thickness)
-      if (dx != 0 || dy != 0) painter.drawText(area.translated(dx, dy), flags, text);
+  laidOut.draw(painter, area, flags, text, around, static_cast<int>(std::size(around)));
   painter.setPen(color);
-  painter.drawText(area, flags, text);
+  laidOut.draw(painter, area, flags, text);
 }
 
 bool isEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
@@ -230,7 +230,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   if (!caption_.isEmpty()) {
     painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(captionRect().translated(shift), Qt::AlignCenter | kWrapFlags, caption_);
+    text_.draw(painter, captionRect().translated(shift), Qt::AlignCenter | kWrapFlags, caption_);
   }
   if (hasFocus()) drawFocusMark(painter, focusArea(), focusBreadth(*this));
 }
@@ -342,10 +342,11 @@ void OptionButton::paintEvent(QPaintEvent*) {
   painter.setFont(fitted_);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | kWrapFlags;
   if (outline_.isValid()) {
-    drawOutlinedText(painter, textRect(), flags, caption_, palette().color(QPalette::WindowText), outline_);
+    drawOutlinedText(painter, text_, textRect(), flags, caption_, palette().color(QPalette::WindowText),
+                     outline_);
   } else {
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(textRect(), flags, caption_);
+    text_.draw(painter, textRect(), flags, caption_);
   }
   if (hasFocus()) {
     const int broad = focusBreadth(*this);
@@ -490,7 +491,7 @@ void ControlLabel::paintEvent(QPaintEvent* event) {
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    drawOutlinedText(painter, area, flags, text(), palette().color(QPalette::WindowText), outline_);
+    drawOutlinedText(painter, text_, area, flags, text(), palette().color(QPalette::WindowText), outline_);
   }
   if (!hasFocus()) return;
   QPainter painter(this);

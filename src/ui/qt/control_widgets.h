@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "ui/control.h"
+#include "ui/qt/laid_out_text.h"
 
 namespace ui::qt {
 
@@ -81,6 +82,7 @@ class CaptionButton : public QPushButton {
   bool decorative_ = false;
   bool fontDirty_ = true;
   QFont fitted_;
+  LaidOutText text_;
 };
 
 // An option button whose caption wraps beside the indicator, like the
@@ -111,6 +113,7 @@ class OptionButton : public QRadioButton {
   QColor outline_;
   bool fontDirty_ = true;
   QFont fitted_;
+  LaidOutText text_;
 };
 
 // A frame: an etched line round the control, broken by the caption at the top
@@ -156,6 +159,7 @@ class ControlLabel : public QLabel {
 
  private:
   QColor outline_;
+  LaidOutText text_;
   bool draggable_ = false;
   bool mouseDownOnly_ = false;
   bool pressed_ = false;
