@@ -41,18 +41,23 @@ TEST_F(DrawingCacheTest, ANewColourAddsNoDrawing) {
 
 TEST_F(DrawingCacheTest, TheDrawingsGoWithTheirPageAndThePagesStillOpenKeepTheirs) {
   TestScreen& first = openButtons();
-  ui::qt::ScreenPage* firstPage = &window();
-  const int firstDrawings = drawings().count();
+  QPointer<ui::qt::DrawingCache> firstDrawings = &drawings();
+  const int firstCount = firstDrawings->count();
   openButtons();
   QPointer<ui::qt::DrawingCache> secondDrawings = &drawings();
   ASSERT_GT(secondDrawings->count(), 0);
 
+  // The page closed last waits, drawings and all, for a screen of its kind.
   navigator.close(screen());
   deleteClosedPages();
-  EXPECT_TRUE(secondDrawings.isNull());
-  ASSERT_EQ(&window(), firstPage);
-  EXPECT_EQ(drawings().count(), firstDrawings);
+  ASSERT_FALSE(secondDrawings.isNull());
+  EXPECT_EQ(&drawings(), firstDrawings.data());
+  EXPECT_EQ(drawings().count(), firstCount);
+  // With the last screen closed nothing waits.
   navigator.close(first);
+  deleteClosedPages();
+  EXPECT_TRUE(secondDrawings.isNull());
+  EXPECT_TRUE(firstDrawings.isNull());
 }
 
 }  // namespace

@@ -12,14 +12,27 @@ QtHost::QtHost(Dispatch dispatch)
 QtHost::~QtHost() = default;
 
 void QtHost::opened(Screen& screen) {
-  auto* page = new ScreenPage(screen, assets_, dispatch_, window_->cursorBlink(), window_.get());
+  ScreenPage* page = keptPageFor(screen);
+  if (!page) {
+    page = new ScreenPage(screen, assets_, dispatch_, window_->cursorBlink(), window_.get());
+    QObject::connect(&page->announcer(), &Announcer::said, page, [this](const QString& sentence) {
+      if (onAnnouncement_) onAnnouncement_(sentence.toStdString());
+    });
+  }
   pages_[&screen] = page;
-  QObject::connect(&page->announcer(), &Announcer::said, page, [this](const QString& sentence) {
-    if (onAnnouncement_) onAnnouncement_(sentence.toStdString());
-  });
   window_->addPage(*page);
   window_->present();
   if (onOpened_) onOpened_(screen);
+}
+
+ScreenPage* QtHost::keptPageFor(Screen& screen) {
+  for (auto it = kept_.begin(); it != kept_.end(); ++it)
+    if ((*it)->rebind(screen)) {
+      ScreenPage* page = *it;
+      kept_.erase(it);
+      return page;
+    }
+  return nullptr;
 }
 
 void QtHost::closing(Screen& screen) {
@@ -28,13 +41,24 @@ void QtHost::closing(Screen& screen) {
   ScreenPage* page = it->second;
   pages_.erase(it);
   // The screen often closes inside one of its own page's events (a click
-  // that opens the next screen): cut the page off now, delete it later.
+  // that opens the next screen): cut the page off now.
   page->detach();
   window_->removePage(*page);
-  QObject::connect(page, &QObject::destroyed, &release_, &ClosedPageRelease::pageDeleted);
-  page->deleteLater();
+  kept_.insert(kept_.begin(), page);
+  // With no screen left open the program is ending: nothing is kept.
+  const std::size_t keep = pages_.empty() ? 0 : kPagesKept;
+  while (kept_.size() > keep) {
+    ScreenPage* oldest = kept_.back();
+    kept_.pop_back();
+    discard(*oldest);
+  }
+}
+
+void QtHost::discard(ScreenPage& page) {
+  QObject::connect(&page, &QObject::destroyed, &release_, &ClosedPageRelease::pageDeleted);
+  page.deleteLater();
   std::erase_if(closed_, [](const QPointer<ScreenPage>& p) { return p.isNull(); });
-  closed_.emplace_back(page);
+  closed_.emplace_back(&page);
 }
 
 void QtHost::refresh(Screen& screen) {

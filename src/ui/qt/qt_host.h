@@ -54,10 +54,19 @@ class QtHost : public ScreenHost {
   AssetLibrary assets_;
   std::unique_ptr<ShellWindow> window_;
   std::map<const Screen*, ScreenPage*> pages_;
-  // Closed pages wait for the event loop to delete them, as a signal of
-  // theirs may still be running; the window takes whatever is left with it.
+  // The page of the screen closed last, hidden and cut off from its screen,
+  // for the next screen of its kind to take up: going back to the menu, or
+  // into the exercise just left, then only sets what differs instead of
+  // building every widget again.
+  static constexpr std::size_t kPagesKept = 1;
+  std::vector<ScreenPage*> kept_;
+  // Other closed pages wait for the event loop to delete them, as a signal
+  // of theirs may still be running; the window takes whatever is left with it.
   std::vector<QPointer<ScreenPage>> closed_;
   ClosedPageRelease release_;
+
+  ScreenPage* keptPageFor(Screen& screen);
+  void discard(ScreenPage& page);
 };
 
 }  // namespace ui::qt

@@ -1,5 +1,6 @@
 #include "ui/qt/screen_page.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,6 +87,47 @@ ScreenPage::~ScreenPage() = default;
 void ScreenPage::detach() {
   screen_ = nullptr;
   drag_->cancel();
+}
+
+bool ScreenPage::matches(const Screen& screen) const {
+  const ScreenProperties& p = screen.properties();
+  if (objectName() != toQString(p.name) || (titleStrip_ != nullptr) != (p.border != BorderStyle::None) ||
+      (menuBar_ != nullptr) != !screen.menuBar().empty())
+    return false;
+  const auto& controls = screen.controls();
+  if (controls.size() != items_.size()) return false;
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].id != items_[i].id || controls[i].kind != items_[i].kind ||
+        controls[i].parent != items_[i].applied.parent)
+      return false;
+  return true;
+}
+
+bool ScreenPage::rebind(Screen& screen) {
+  if (screen_ || !matches(screen)) return false;
+  screen_ = &screen;
+  // A new screen counts its requests from the start.
+  focusRequests_ = 0;
+  announcements_ = 0;
+  focusBeforeEvent_ = nullptr;
+  synced_ = false;
+  building_ = true;
+  {
+    // What the child left behind on the last screen goes: a button held
+    // down, a box's text and its undo history (setting the text clears it).
+    FlagScope guard(syncing_);
+    for (ControlItem& item : items_) {
+      if (auto* button = qobject_cast<QAbstractButton*>(item.widget)) button->setDown(false);
+      if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
+        const Control* c = screen.find(item.id);
+        edit->setText(c ? toQString(c->caption) : QString());
+      }
+    }
+  }
+  relayout();
+  sync();
+  building_ = false;
+  return true;
 }
 
 QWidget* ScreenPage::widgetFor(const ControlId& id) const {

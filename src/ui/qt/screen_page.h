@@ -43,6 +43,10 @@ class ScreenPage : public QWidget {
   void sync();
   // The screen is being destroyed: from now on no event reaches it.
   void detach();
+  // Takes up a new screen of the same kind as the one it was detached from,
+  // with the same rows of controls: the widgets stay and only what differs
+  // is set. False, and nothing changed, when the screen does not match.
+  bool rebind(Screen& screen);
   // The page has come to the front: the keyboard goes where the screen asked
   // for it, or else where the child acts first.
   void takeFocus();
@@ -78,6 +82,7 @@ class ScreenPage : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  bool matches(const Screen& screen) const;
   void buildItems();
   QWidget* createWidget(const ControlItem& item, const Control& control);
   void restack();
