@@ -47,16 +47,18 @@ TEST_F(DrawingCacheTest, TheDrawingsGoWithTheirPageAndThePagesStillOpenKeepTheir
   QPointer<ui::qt::DrawingCache> secondDrawings = &drawings();
   ASSERT_GT(secondDrawings->count(), 0);
 
-  // The page closed last waits, drawings and all, for a screen of its kind.
+  // The page closed last waits for a screen of its kind, without drawings.
+  QPointer<ui::qt::ScreenPage> secondPage = &window();
   navigator.close(screen());
   deleteClosedPages();
-  ASSERT_FALSE(secondDrawings.isNull());
+  ASSERT_FALSE(secondPage.isNull());
+  EXPECT_TRUE(secondDrawings.isNull());
   EXPECT_EQ(&drawings(), firstDrawings.data());
   EXPECT_EQ(drawings().count(), firstCount);
   // With the last screen closed nothing waits.
   navigator.close(first);
   deleteClosedPages();
-  EXPECT_TRUE(secondDrawings.isNull());
+  EXPECT_TRUE(secondPage.isNull());
   EXPECT_TRUE(firstDrawings.isNull());
 }
 

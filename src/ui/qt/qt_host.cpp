@@ -45,6 +45,8 @@ void QtHost::closing(Screen& screen) {
   page->detach();
   window_->removePage(*page);
   kept_.insert(kept_.begin(), page);
+  // What the screen and the page's drawings leave behind goes back too.
+  release_.pageDeleted();
   // With no screen left open the program is ending: nothing is kept.
   const std::size_t keep = pages_.empty() ? 0 : kPagesKept;
   while (kept_.size() > keep) {

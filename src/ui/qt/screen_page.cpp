@@ -18,6 +18,7 @@
 #include "ui/qt/control_sync.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/cursor_blink.h"
+#include "ui/qt/drawing_cache.h"
 #include "ui/qt/label_drag.h"
 #include "ui/qt/menu_bar_view.h"
 #include "ui/qt/press_once.h"
@@ -87,6 +88,9 @@ ScreenPage::~ScreenPage() = default;
 void ScreenPage::detach() {
   screen_ = nullptr;
   drag_->cancel();
+  // A page kept for later holds no drawings meanwhile: they are made again,
+  // at the sizes then needed, when it is shown.
+  delete findChild<DrawingCache*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool ScreenPage::matches(const Screen& screen) const {

@@ -41,7 +41,8 @@ class ScreenPage : public QWidget {
 
   // Brings every widget up to date with the model.
   void sync();
-  // The screen is being destroyed: from now on no event reaches it.
+  // The screen is being destroyed: from now on no event reaches it, and the
+  // page lets go of its drawings.
   void detach();
   // Takes up a new screen of the same kind as the one it was detached from,
   // with the same rows of controls: the widgets stay and only what differs
