@@ -6,8 +6,9 @@
 //   - back at the menu after one exercise (opened, answered, "Esci");
 //   - back at the menu after each of two tours: every exercise of the menu
 //     opened, answered once and left;
-// then the private mappings that grew the most from start to the end, and
-// during the second tour (from /proc/self/smaps).
+// then the private mappings that grew the most with the sounds, from then to
+// the end (what the goal counts), and during the second tour (from
+// /proc/self/smaps).
 // Run it under the display to be measured (Xvfb with -noreset), or with
 // --sizes N to have it start Xvfb on display :N at each size in turn:
 //   bench_memory [--sizes N]
@@ -207,7 +208,8 @@ int measureHere(int argc, char** argv) {
       "the menu %.1f MB (goal 48)\n",
       megabytes(dirty(second) - dirty(first)), megabytes(dirty(second) - dirty(start)),
       megabytes(dirty(second) - dirty(sounds)), megabytes(dirty(second)), megabytes(second.rollup.rss));
-  printGrowth(start, second, 8);
+  printGrowth(start, sounds, 5);
+  printGrowth(sounds, second, 8);
   printGrowth(first, second, 5);
   std::fflush(stdout);
   return 0;
