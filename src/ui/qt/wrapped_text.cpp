@@ -41,11 +41,13 @@ int searchFit(const QFont& font, const QString& text, const QSize& area) {
 QFont fitWrapped(const QFont& font, const QString& text, const QSize& area) {
   if (text.trimmed().isEmpty() || area.isEmpty()) return font;
   // Each new page fits every caption again, to the same sizes as the last
-  // time; measuring wrapped text over and over is what costs.
-  static QHash<QString, int> fittedSizes;
+  // time; measuring wrapped text over and over is what costs. A fit is kept
+  // by a 64-bit hash of font, area and text rather than by the three spelt
+  // out (keys of a hundred characters and more, up to 1024 of them): two fits
+  // sharing a hash within a morning is less likely than one in a billion.
+  static QHash<size_t, int> fittedSizes;
   constexpr qsizetype kMostKept = 1024;
-  const QString key = font.key() + QLatin1Char('|') + QString::number(area.width()) + QLatin1Char('x') +
-                      QString::number(area.height()) + QLatin1Char('|') + text;
+  const size_t key = qHashMulti(QHashSeed::globalSeed(), font.key(), area.width(), area.height(), text);
   auto found = fittedSizes.constFind(key);
   if (found == fittedSizes.constEnd()) {
     if (fittedSizes.size() >= kMostKept) fittedSizes.clear();
