@@ -3,12 +3,16 @@
 // its state, with nothing left of what the child did on the last one. A
 // screen of another make gets a page of its own.
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "qt/shell_fixture.h"
 #include "ui/controls.h"
+#include "ui/qt/announcer.h"
 #include "ui/qt/control_widgets.h"
 
 namespace qt_testing {
@@ -67,6 +71,23 @@ TEST_F(KeptPageTest, AScreenOfTheSameKindTakesUpTheKeptPageAndStartsClean) {
   // The widgets answer the new screen.
   QTest::mouseClick(conferma, Qt::LeftButton);
   EXPECT_EQ(eventsOf(ui::EventType::Click).size(), 1u);
+}
+
+TEST_F(KeptPageTest, TheScreenThatTakesItUpIsHeardOnce) {
+  std::vector<std::string> heard;
+  host.setOnAnnouncement([&heard](const std::string& sentence) { heard.push_back(sentence); });
+  const auto build = [](TestScreen& s) {
+    s.add(ui::button({"Esci"}, "Esci", {100, 100, 300, 100}, ui::arial(12)));
+    s.activateAction = [](TestScreen& screen) { screen.announce("Menu. Scegli un esercizio."); };
+  };
+  open(1000, 1000, build);
+  ui::qt::ScreenPage* page = &window();
+  navigator.close(screen());
+  open(1000, 1000, build);
+  ASSERT_EQ(&window(), page);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Menu. Scegli un esercizio.", "Menu. Scegli un esercizio."}));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window().announcer())->text(QAccessible::Name),
+            "Menu. Scegli un esercizio.");
 }
 
 TEST_F(KeptPageTest, AScreenOfAnotherMakeGetsAPageOfItsOwn) {
