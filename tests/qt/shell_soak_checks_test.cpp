@@ -99,6 +99,15 @@ TEST_F(SoakChecks, EachBreakageIsReportedByItsCheck) {
       {"a menu command disabled", "Form16",
        [](SoakChecks& t) { t.page().menuBar()->actions().back()->setEnabled(false); }, "widgets",
        "differs from the model in enabled or shown"},
+      {"the page kept from a closed screen shown", "Form7",
+       [](SoakChecks& t) {
+         quorina::Navigator& navigator = t.run->navigator();
+         navigator.show("Form8");
+         navigator.close(*navigator.current());
+         for (ui::qt::ScreenPage* kept : t.run->window().findChildren<ui::qt::ScreenPage*>())
+           if (!kept->screen()) kept->show();
+       },
+       "widgets", "a closed screen's page is shown"},
       {"a square laid on another on the strip", "Form28",
        [](SoakChecks& t) {
          const QWidget& strip = t.widget({"picture1"});

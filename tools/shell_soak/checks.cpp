@@ -358,12 +358,18 @@ void CheckWidgets(ProgramRun& run, Violations& out) {
   }
   if (run.window().shownPage() != page)
     out.push_back({"widgets", "the page in front is not " + screen->name()});
+  // Besides the open screens' pages the window may hold the page of the
+  // screen closed last, kept hidden and bound to nothing.
   const auto pages = run.window().findChildren<ScreenPage*>(Qt::FindDirectChildrenOnly);
-  if (pages.size() != static_cast<qsizetype>(run.navigator().openScreens().size()))
-    out.push_back({"widgets", std::to_string(pages.size()) + " pages in the window for " +
+  const auto bound =
+      std::count_if(pages.begin(), pages.end(), [](const ScreenPage* p) { return p->screen(); });
+  if (bound != static_cast<qsizetype>(run.navigator().openScreens().size()))
+    out.push_back({"widgets", std::to_string(bound) + " pages in the window for " +
                                   std::to_string(run.navigator().openScreens().size()) + " open screen(s)"});
   for (const ScreenPage* other : pages)
-    if (other != page && !other->isHidden()) out.push_back({"widgets", "a page behind is shown"});
+    if (other != page && !other->isHidden())
+      out.push_back(
+          {"widgets", other->screen() ? "a page behind is shown" : "a closed screen's page is shown"});
   if (page->isHidden()) out.push_back({"widgets", "the page in front is hidden"});
   for (const ui::Control& c : screen->controls()) checkControl(*page, c, out);
   if (const QMenuBar* bar = page->menuBar()) checkMenu(bar->actions(), screen->menuBar(), false, out);
