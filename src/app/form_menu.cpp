@@ -45,6 +45,7 @@ const std::vector<VoceMenu>& VociMenu() {
 FormMenu::FormMenu(Contesto& contesto)
     : Screen(fullScreen("FormMenu", 10530, 7320, 0x80FFFF, "")), ctx_(contesto) {
   properties().spokenName = "Menu degli esercizi";
+  properties().revisited = true;
   for (const auto& voce : VociMenu())
     add(button({voce.button}, voce.caption, {voce.left, voce.top, 2200, 675}, arial(voce.points)));
   // The signs alone say nothing aloud.

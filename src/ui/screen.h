@@ -27,6 +27,9 @@ struct ScreenProperties {
   ControlId firstFocus;
   // What a screen reader calls the screen (its window's name); empty: the title.
   std::string spokenName;
+  // The child comes back to this screen again and again (the menu): while it
+  // is closed the shell may keep its page for the next one to take up.
+  bool revisited = false;
 };
 
 // A frameless screen that fills the display, in the default bold font.

@@ -1,7 +1,8 @@
-// The page of the screen closed last is kept, hidden, and a new screen of the
-// same kind takes it up: the same widgets, bound to the new screen, showing
-// its state, with nothing left of what the child did on the last one. A
-// screen of another make gets a page of its own.
+// The page of a screen the child keeps coming back to is kept, hidden, when
+// it closes, and the next screen of the same kind takes it up: the same
+// widgets, bound to the new screen, showing its state, with nothing left of
+// what the child did on the last one. A screen of another make gets a page of
+// its own; the pages of other screens go as they close.
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ class KeptPageTest : public ShellTest {
   // A screen with a box and a button; its label tells one opening from another.
   TestScreen& openExercise(const std::string& question) {
     return open(1000, 1000, [question](TestScreen& s) {
+      s.properties().revisited = true;
       s.add(ui::label({"Domanda"}, question, {100, 100, 600, 200}, ui::arial(12)));
       s.add(ui::textBox({"Text1"}, "", {100, 400, 300, 100}, ui::arial(12)));
       s.add(ui::button({"Conferma"}, "Conferma", {500, 400, 300, 100}, ui::arial(12)));
@@ -77,6 +79,7 @@ TEST_F(KeptPageTest, TheScreenThatTakesItUpIsHeardOnce) {
   std::vector<std::string> heard;
   host.setOnAnnouncement([&heard](const std::string& sentence) { heard.push_back(sentence); });
   const auto build = [](TestScreen& s) {
+    s.properties().revisited = true;
     s.add(ui::button({"Esci"}, "Esci", {100, 100, 300, 100}, ui::arial(12)));
     s.activateAction = [](TestScreen& screen) { screen.announce("Menu. Scegli un esercizio."); };
   };
@@ -102,7 +105,13 @@ TEST_F(KeptPageTest, AScreenOfAnotherMakeGetsAPageOfItsOwn) {
   ASSERT_FALSE(kept.isNull());
   EXPECT_EQ(kept->screen(), nullptr);
   EXPECT_FALSE(kept->isVisible());
-  // One page is kept: the one closed last takes its place.
+  // A screen not come back to keeps nothing: its page goes as it closes.
+  QPointer<ui::qt::ScreenPage> other = &window();
+  navigator.close(screen());
+  deleteClosedPages();
+  EXPECT_TRUE(other.isNull());
+  EXPECT_FALSE(kept.isNull());
+  // With the last screen closed nothing is kept.
   navigator.close(screen());
   deleteClosedPages();
   EXPECT_TRUE(kept.isNull());

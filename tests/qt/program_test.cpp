@@ -55,15 +55,14 @@ TEST_F(ProgramThroughQt, FromTheTitleToTheMenuAndOut) {
   EXPECT_EQ(avvio->caption(), "Avvio");
   QTest::mouseClick(avvio, Qt::LeftButton);
 
-  // The title screen closed inside its own click; its page is hidden and
-  // cut off from it at once, and waits for a screen of its kind.
+  // The title screen closed inside its own click; its page goes once the
+  // click is over.
   ASSERT_EQ(current().name(), "FormMenu");
   expectFillsTheDisplay(current());
   EXPECT_EQ(host.window().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
   EXPECT_EQ(host.openPages(), 1u);
-  ASSERT_FALSE(titlePage.isNull());
-  EXPECT_FALSE(titlePage->isVisible());
-  EXPECT_EQ(titlePage->screen(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(titlePage.isNull());
 
   ui::qt::ScreenPage* menuPage = host.pageOf(current());
   for (const auto& voce : quorina::VociMenu()) {

@@ -102,7 +102,7 @@ TEST_F(SoakChecks, EachBreakageIsReportedByItsCheck) {
       {"the page kept from a closed screen shown", "Form7",
        [](SoakChecks& t) {
          quorina::Navigator& navigator = t.run->navigator();
-         navigator.show("Form8");
+         navigator.show("FormMenu");
          navigator.close(*navigator.current());
          for (ui::qt::ScreenPage* kept : t.run->window().findChildren<ui::qt::ScreenPage*>())
            if (!kept->screen()) kept->show();

@@ -15,7 +15,7 @@ void QtHost::opened(Screen& screen) {
   ScreenPage* page = keptPageFor(screen);
   if (!page) {
     page = new ScreenPage(screen, assets_, dispatch_, window_->cursorBlink(), window_.get());
-    QObject::connect(&page->announcer(), &Announcer::said, page, [this](const QString& sentence) {
+    QObject::connect(page, &ScreenPage::said, page, [this](const QString& sentence) {
       if (onAnnouncement_) onAnnouncement_(sentence.toStdString());
     });
   }
@@ -41,19 +41,26 @@ void QtHost::closing(Screen& screen) {
   ScreenPage* page = it->second;
   pages_.erase(it);
   // The screen often closes inside one of its own page's events (a click
-  // that opens the next screen): cut the page off now.
+  // that opens the next screen): cut the page off now, delete it later.
   page->detach();
   window_->removePage(*page);
-  kept_.insert(kept_.begin(), page);
-  // What the screen and the page's drawings leave behind goes back too.
-  release_.pageDeleted();
   // With no screen left open the program is ending: nothing is kept.
-  const std::size_t keep = pages_.empty() ? 0 : kPagesKept;
-  while (kept_.size() > keep) {
-    ScreenPage* oldest = kept_.back();
-    kept_.pop_back();
-    discard(*oldest);
+  if (screen.properties().revisited && !pages_.empty()) {
+    while (!kept_.empty()) {
+      discard(*kept_.back());
+      kept_.pop_back();
+    }
+    kept_.push_back(page);
+    // What the screen and the page's drawings leave behind goes back too.
+    release_.pageDeleted();
+  } else {
+    discard(*page);
   }
+  if (pages_.empty())
+    while (!kept_.empty()) {
+      discard(*kept_.back());
+      kept_.pop_back();
+    }
 }
 
 void QtHost::discard(ScreenPage& page) {

@@ -54,11 +54,10 @@ class QtHost : public ScreenHost {
   AssetLibrary assets_;
   std::unique_ptr<ShellWindow> window_;
   std::map<const Screen*, ScreenPage*> pages_;
-  // The page of the screen closed last, hidden and cut off from its screen,
-  // for the next screen of its kind to take up: going back to the menu, or
-  // into the exercise just left, then only sets what differs instead of
-  // building every widget again.
-  static constexpr std::size_t kPagesKept = 1;
+  // The page of a screen the child keeps coming back to (the menu), hidden
+  // and cut off from its screen while it is closed, for the next screen of
+  // its kind to take up: going back then sets only what differs instead of
+  // building every widget again. One at most.
   std::vector<ScreenPage*> kept_;
   // Other closed pages wait for the event loop to delete them, as a signal
   // of theirs may still be running; the window takes whatever is left with it.

@@ -69,7 +69,7 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
   }
   canvas_ = new QWidget(this);
   canvas_->setObjectName(QStringLiteral("canvas"));
-  announcer_ = new Announcer(this);
+  makeAnnouncer();
   textKeys_ = new TextKeys([this](const Event& event) { return send(event); }, this);
   drag_ = std::make_unique<LabelDrag>(
       *canvas_, items_,
@@ -116,6 +116,10 @@ bool ScreenPage::rebind(Screen& screen) {
   focusBeforeEvent_ = nullptr;
   synced_ = false;
   building_ = true;
+  // A notification of its own, as on a new page: Orca mostly passed over the
+  // first words of a screen on one it had met before.
+  delete announcer_;
+  makeAnnouncer();
   {
     // What the child left behind on the last screen goes: a button held
     // down, a box's text and its undo history (setting the text clears it).
@@ -336,6 +340,11 @@ void ScreenPage::sync() {
   // After the focus has moved: what the control that takes it says comes
   // with the announcement, not instead of it.
   if (!building_) passAnnouncementOn();
+}
+
+void ScreenPage::makeAnnouncer() {
+  announcer_ = new Announcer(this);
+  connect(announcer_, &Announcer::said, this, &ScreenPage::said);
 }
 
 void ScreenPage::passAnnouncementOn() {

@@ -74,6 +74,8 @@ class ScreenPage : public QWidget {
  signals:
   // The window title or icon changed.
   void windowLooksChanged();
+  // The page's notification has passed on a sentence.
+  void said(const QString& sentence);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +92,7 @@ class ScreenPage : public QWidget {
   void relayout();
   void syncPage(bool firstTime, bool backgroundChanged);
   void passAnnouncementOn();
+  void makeAnnouncer();
   void syncFocus(bool focusWentDark);
   bool canTakeFocus(const QWidget& widget) const;
   QWidget* focusedHere() const;
