@@ -1,6 +1,6 @@
 #include "ui/qt/qt_host.h"
 
-#include "ui/qt/announcer.h"
+#include <utility>
 
 namespace ui::qt {
 
@@ -26,13 +26,7 @@ void QtHost::opened(Screen& screen) {
 }
 
 ScreenPage* QtHost::keptPageFor(Screen& screen) {
-  for (auto it = kept_.begin(); it != kept_.end(); ++it)
-    if ((*it)->rebind(screen)) {
-      ScreenPage* page = *it;
-      kept_.erase(it);
-      return page;
-    }
-  return nullptr;
+  return kept_ && kept_->rebind(screen) ? std::exchange(kept_, nullptr) : nullptr;
 }
 
 void QtHost::closing(Screen& screen) {
@@ -45,22 +39,15 @@ void QtHost::closing(Screen& screen) {
   page->detach();
   window_->removePage(*page);
   // With no screen left open the program is ending: nothing is kept.
-  if (screen.properties().revisited && !pages_.empty()) {
-    while (!kept_.empty()) {
-      discard(*kept_.back());
-      kept_.pop_back();
-    }
-    kept_.push_back(page);
+  const bool keep = screen.properties().revisited && !pages_.empty();
+  if ((keep || pages_.empty()) && kept_) discard(*std::exchange(kept_, nullptr));
+  if (keep) {
+    kept_ = page;
     // What the screen and the page's drawings leave behind goes back too.
     release_.pageDeleted();
   } else {
     discard(*page);
   }
-  if (pages_.empty())
-    while (!kept_.empty()) {
-      discard(*kept_.back());
-      kept_.pop_back();
-    }
 }
 
 void QtHost::discard(ScreenPage& page) {

@@ -57,8 +57,8 @@ class QtHost : public ScreenHost {
   // The page of a screen the child keeps coming back to (the menu), hidden
   // and cut off from its screen while it is closed, for the next screen of
   // its kind to take up: going back then sets only what differs instead of
-  // building every widget again. One at most.
-  std::vector<ScreenPage*> kept_;
+  // building every widget again.
+  ScreenPage* kept_ = nullptr;
   // Other closed pages wait for the event loop to delete them, as a signal
   // of theirs may still be running; the window takes whatever is left with it.
   std::vector<QPointer<ScreenPage>> closed_;

@@ -132,7 +132,6 @@ bool ScreenPage::rebind(Screen& screen) {
       }
     }
   }
-  relayout();
   sync();
   building_ = false;
   return true;
