@@ -23,13 +23,13 @@ QString asLaidOut(QString text) {
 
 }  // namespace
 
-void LaidOutText::layOut(const QFont& font, const QSize& area, int flags, const QString& text) {
-  const QString shown = asLaidOut(text);
-  if (laidOut_ && font == font_ && area == area_ && flags == flags_ && layout_.text() == shown) return;
+void LaidOutText::layOut(const QFont& font, const QSize& area, const QString& text) {
+  if (laidOut_ && font == font_ && area == area_ && text == text_) return;
   font_ = font;
   area_ = area;
-  flags_ = flags;
+  text_ = text;
   laidOut_ = true;
+  const QString shown = asLaidOut(text);
   layout_.clearLayout();
   layout_.setText(shown);
   layout_.setFont(font);
@@ -71,7 +71,7 @@ void LaidOutText::draw(QPainter& painter, const QRect& area, int flags, const QS
     for (int k = 0; k < count; ++k) painter.drawText(area.translated(offsets[k]), flags, text);
     return;
   }
-  layOut(painter.font(), area.size(), flags, text);
+  layOut(painter.font(), area.size(), text);
   if (layout_.lineCount() == 0) return;
   const QRectF r(area);
   qreal top = 0, left = 0;

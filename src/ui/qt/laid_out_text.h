@@ -26,12 +26,13 @@ class LaidOutText {
             int count);
 
  private:
-  void layOut(const QFont& font, const QSize& area, int flags, const QString& text);
+  // The lines depend on font, area and text; alignment is applied as they are drawn.
+  void layOut(const QFont& font, const QSize& area, const QString& text);
 
   QTextLayout layout_;
   QFont font_;
   QSize area_;
-  int flags_ = 0;
+  QString text_;  // as given, before line breaks are read
   qreal width_ = 0, height_ = 0;
   bool laidOut_ = false;
 };
