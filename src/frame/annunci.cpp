@@ -109,12 +109,11 @@ std::vector<std::string> parole(std::string_view scritto) {
   return trovate;
 }
 
-}  // namespace
-
-std::string DaLeggere(std::string_view scritto, std::string_view lacuna) {
+// The words read aloud, a gap as `lacuna`, commas between numbers.
+std::string leggi(const std::vector<std::string>& scritte, std::string_view lacuna) {
   std::string frase;
   bool dopoSegno = true;  // nothing before the first word asks for a comma
-  for (const std::string& p : parole(scritto)) {
+  for (const std::string& p : scritte) {
     const char* parolaSegno = parolaDelSegno(p);
     if (!frase.empty()) frase += parolaSegno || dopoSegno ? " " : ", ";
     if (parolaSegno)
@@ -126,10 +125,16 @@ std::string DaLeggere(std::string_view scritto, std::string_view lacuna) {
   return frase;
 }
 
+}  // namespace
+
+std::string DaLeggere(std::string_view scritto, std::string_view lacuna) {
+  return leggi(parole(scritto), lacuna);
+}
+
 std::string FraseScritta(std::string_view scritto, std::string_view lacuna) {
   const std::vector<std::string> scritte = parole(scritto);
   const bool chiede = std::find(scritte.begin(), scritte.end(), "?") != scritte.end();
-  std::string frase = DaLeggere(scritto, lacuna);
+  std::string frase = leggi(scritte, lacuna);
   if (!frase.empty()) frase += chiede ? '?' : '.';
   return frase;
 }
