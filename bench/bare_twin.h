@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "drill_driver.h"
-#include "ui/qt/control_widgets.h"
-#include "ui/qt/screen_page.h"
+#include "shells/qt/widgets/control_widgets.h"
+#include "shells/qt/window/screen_page.h"
 
 namespace bench {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/avvio_qt.h"
 #include "paint_watch.h"
+#include "shells/qt/start/application.h"
+#include "shells/qt/start/avvio_qt.h"
 #include "shown_screen.h"
-#include "ui/qt/application.h"
 
 extern char** environ;
 

@@ -30,8 +30,8 @@
 
 #include "display_sizes.h"
 #include "drill_driver.h"
-#include "ui/qt/application.h"
-#include "ui/qt/memory_release.h"
+#include "shells/qt/drawing/memory_release.h"
+#include "shells/qt/start/application.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "bare_twin.h"
 #include "display_sizes.h"
 #include "drill_driver.h"
-#include "ui/qt/application.h"
+#include "shells/qt/start/application.h"
 
 namespace {
 

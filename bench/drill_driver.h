@@ -23,13 +23,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/avvio_qt.h"
-#include "app/form_menu.h"
-#include "app/programma.h"
+#include "core/app/form_menu.h"
+#include "core/app/programma.h"
+#include "core/words/numero_in_lettere.h"
 #include "paint_watch.h"
-#include "ui/qt/qt_host.h"
-#include "ui/qt/qt_platform.h"
-#include "words/numero_in_lettere.h"
+#include "shells/qt/start/avvio_qt.h"
+#include "shells/qt/window/qt_host.h"
+#include "shells/qt/window/qt_platform.h"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/qt/screen_page.h"
-#include "ui/qt/shell_window.h"
+#include "shells/qt/window/screen_page.h"
+#include "shells/qt/window/shell_window.h"
 
 namespace bench {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "frame/risposte.h"
+#include "core/frame/risposte.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

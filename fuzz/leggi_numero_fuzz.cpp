@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/risposte.h"
+#include "core/frame/risposte.h"
 
 namespace {
 

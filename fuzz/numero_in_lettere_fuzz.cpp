@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "words/numero_in_lettere.h"
+#include "core/words/numero_in_lettere.h"
 
 namespace {
 

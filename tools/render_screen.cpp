@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/programma.h"
-#include "ui/qt/application.h"
-#include "ui/qt/qt_host.h"
+#include "core/app/programma.h"
+#include "shells/qt/start/application.h"
+#include "shells/qt/window/qt_host.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "shell_soak/soak.h"
-#include "ui/qt/application.h"
+#include "shells/qt/start/application.h"
 
 namespace {
 

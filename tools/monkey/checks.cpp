@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "exercises/operations/reach_a_number_drill.h"
-#include "frame/cornice.h"
+#include "core/exercises/operations/reach_a_number_drill.h"
+#include "core/frame/cornice.h"
 
 namespace monkey {
 

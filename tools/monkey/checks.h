@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/stato_programma.h"
-#include "ui/screen.h"
+#include "core/frame/stato_programma.h"
+#include "core/model/screen.h"
 
 namespace monkey {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "app/form_menu.h"
+#include "core/app/form_menu.h"
 #include "monkey/texts.h"
 
 namespace monkey {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/event.h"
-#include "ui/screen.h"
+#include "core/model/event.h"
+#include "core/model/screen.h"
 
 namespace monkey {
 

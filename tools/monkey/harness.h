@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.h"
-#include "ui/random.h"
-#include "ui/screen.h"
-#include "ui/screen_host.h"
+#include "core/model/platform.h"
+#include "core/model/random.h"
+#include "core/model/screen.h"
+#include "core/model/screen_host.h"
 
 namespace monkey {
 

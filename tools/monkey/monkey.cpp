@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/programma.h"
-#include "frame/cornice.h"
-#include "frame/messaggi.h"
+#include "core/app/programma.h"
+#include "core/frame/cornice.h"
+#include "core/frame/messaggi.h"
 #include "monkey/checks.h"
 #include "monkey/child.h"
 #include "monkey/harness.h"

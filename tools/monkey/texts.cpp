@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "words/numero_in_lettere.h"
+#include "core/words/numero_in_lettere.h"
 
 namespace monkey {
 

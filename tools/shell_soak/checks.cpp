@@ -11,12 +11,12 @@
 #include <array>
 #include <string_view>
 
-#include "exercises/operations/reach_a_number_drill.h"
-#include "frame/cornice.h"
-#include "ui/qt/appearance.h"
-#include "ui/qt/control_widgets.h"
-#include "ui/qt/menu_bar_view.h"
-#include "ui/qt/screen_page.h"
+#include "core/exercises/operations/reach_a_number_drill.h"
+#include "core/frame/cornice.h"
+#include "shells/qt/drawing/appearance.h"
+#include "shells/qt/widgets/control_widgets.h"
+#include "shells/qt/window/menu_bar_view.h"
+#include "shells/qt/window/screen_page.h"
 
 namespace shell_soak {
 

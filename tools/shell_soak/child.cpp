@@ -9,9 +9,9 @@
 #include <QTest>
 #include <array>
 
-#include "app/form_menu.h"
-#include "ui/qt/screen_page.h"
-#include "words/numero_in_lettere.h"
+#include "core/app/form_menu.h"
+#include "core/words/numero_in_lettere.h"
+#include "shells/qt/window/screen_page.h"
 
 namespace shell_soak {
 

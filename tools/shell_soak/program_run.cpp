@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/avvio_qt.h"
+#include "shells/qt/start/avvio_qt.h"
 
 namespace shell_soak {
 

@@ -10,10 +10,10 @@
 #include <map>
 #include <string>
 
-#include "app/programma.h"
+#include "core/app/programma.h"
 #include "monkey/harness.h"
-#include "ui/qt/qt_host.h"
-#include "ui/qt/qt_platform.h"
+#include "shells/qt/window/qt_host.h"
+#include "shells/qt/window/qt_platform.h"
 
 namespace shell_soak {
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <memory>
 
-#include "frame/cornice.h"
+#include "core/frame/cornice.h"
 #include "monkey/child.h"
 #include "shell_soak/checks.h"
 #include "shell_soak/child.h"

@@ -1,0 +1,60 @@
+#include "shells/qt/keyboard/commands_popup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <algorithm>
+#include <array>
+
+#include "shells/qt/window/menu_bar_view.h"
+
+namespace ui::qt {
+
+namespace {
+
+constexpr std::array kListKeys = {Qt::Key_Up,  Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home,
+                                  Qt::Key_End, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+
+bool worksTheList(int key) { return std::find(kListKeys.begin(), kListKeys.end(), key) != kListKeys.end(); }
+
+bool chooses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+CommandsPopup::CommandsPopup(QMenuBar& bar, QWidget* typingIn) : QMenu(&bar), typingIn_(typingIn) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("comandi"));
+  setFont(bar.font());
+  // Stand-ins for the bar's commands, made afresh each time the list opens,
+  // with their captions as a list shows them.
+  for (QAction* command : bar.actions()) {
+    QAction* item = addAction(listCaption(command->text()));
+    item->setEnabled(command->isEnabled());
+    item->setVisible(command->isVisible());
+    item->setCheckable(command->isCheckable());
+    item->setChecked(command->isChecked());
+    if (QMenu* list = command->menu())
+      item->setMenu(list);
+    else
+      connect(item, &QAction::triggered, command, &QAction::trigger);
+  }
+}
+
+void CommandsPopup::open(QMenuBar& bar, QWidget* typingIn) {
+  auto* popup = new CommandsPopup(bar, typingIn);
+  popup->popup(bar.mapToGlobal(QPoint(0, bar.height())));
+}
+
+void CommandsPopup::keyPressEvent(QKeyEvent* event) {
+  if (worksTheList(event->key()) && !(chooses(event->key()) && activeAction() == nullptr)) {
+    QMenu::keyPressEvent(event);
+    return;
+  }
+  QPointer<QWidget> target = typingIn_;
+  close();
+  if (!target) return;
+  QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text(), event->isAutoRepeat());
+  QApplication::sendEvent(target, &again);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,73 @@
+#include "shells/qt/window/qt_platform.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+
+#include "shells/qt/drawing/appearance.h"
+#include "shells/qt/drawing/display_font.h"
+
+namespace ui::qt {
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+Answer QtPlatform::ask(const Message& message) {
+  const QMessageBox::Icon icon =
+      message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
+  QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::NoButton,
+                  window_ ? window_.data() : QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  // As large as the screens' text, and wide enough for the whole title.
+  const QWidget* over = box.parentWidget();
+  const QFont font = displayFont(over ? over->height() : 0, kMessageText);
+  box.setFont(font);
+  box.setIcon(icon);  // drawn again at the size of the text
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    // Margins and gaps grow with the text too, so that at 4K the buttons do
+    // not stand against the edge.
+    const int margin = std::max(grid->contentsMargins().left(), font.pixelSize());
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setHorizontalSpacing(std::max(grid->horizontalSpacing(), font.pixelSize() / 2));
+    grid->setVerticalSpacing(std::max(grid->verticalSpacing(), font.pixelSize() / 2));
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 4 * font.pixelSize();
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  QPushButton* yes = nullptr;
+  if (message.buttons == MessageButtons::YesNo) {
+    yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+  } else {
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+  }
+  const QPointer<QWidget> focus = QApplication::focusWidget();
+  box.exec();
+  // Without a window manager nobody hands the keyboard back when the box
+  // closes: X leaves it on the root window and keys are lost until a click.
+  if (QWidget* owner = box.parentWidget()) owner->activateWindow();
+  if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+  if (message.buttons == MessageButtons::Ok) return Answer::Ok;
+  return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
+void QtPlatform::play(const std::string& path) {
+  if (SoundPlayer* player = sounds_.player()) player->play(path);
+}
+
+std::string QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }
+
+void QtPlatform::quit() {
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+}  // namespace ui::qt
