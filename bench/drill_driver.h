@@ -50,8 +50,8 @@ inline double maximum(const Samples& values) {
 // and the verdict sounds are counted.
 class BenchPlatform : public ui::Platform {
  public:
-  ui::Answer ask(const ui::Message& message) override {
-    return message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+  void ask(const ui::Message& message, std::function<void(ui::Answer)> answered) override {
+    answered(message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes);
   }
   void play(const std::string& path) override {
     const std::string file = path.substr(path.find_last_of('/') + 1);

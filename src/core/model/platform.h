@@ -2,6 +2,7 @@
 // Everything a screen needs from the world outside: message boxes, sound,
 // where the program lives, and leaving.
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -20,8 +21,12 @@ struct Message {
 class Platform {
  public:
   virtual ~Platform() = default;
-  // Shows a modal message box and returns the button pressed.
-  virtual Answer ask(const Message& message) = 0;
+  // Shows a modal message box and calls answered, exactly once, with the
+  // button pressed: at once, before returning (a toolkit with its own modal
+  // loop), or later, after the event that asked is over (a box that waits in
+  // the page), or never when the run ends first. What the program does with
+  // a late answer is made safe by the navigation (see Navigation::answerTo).
+  virtual void ask(const Message& message, std::function<void(Answer)> answered) = 0;
   // Starts playing a WAV file and returns at once; a new sound stops the one
   // playing. A missing file or a missing audio device is silently ignored.
   virtual void play(const std::string& path) = 0;

@@ -16,7 +16,11 @@ namespace ui::qt {
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-Answer QtPlatform::ask(const Message& message) {
+void QtPlatform::ask(const Message& message, std::function<void(Answer)> answered) {
+  answered(showBox(message));
+}
+
+Answer QtPlatform::showBox(const Message& message) {
   const QMessageBox::Icon icon =
       message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
   QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::NoButton,

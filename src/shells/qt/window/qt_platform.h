@@ -23,8 +23,8 @@ class QtPlatform : public Platform {
 
   // A modal box over the program's window (or the active one, when none was
   // given), with the Italian buttons "OK" or "Sì" and "No" ("Sì" is the
-  // default, Escape answers "No").
-  Answer ask(const Message& message) override;
+  // default, Escape answers "No"), answered before it returns.
+  void ask(const Message& message, std::function<void(Answer)> answered) override;
   // Starts loading the sound player in the background, ahead of the first sound.
   void prepareSound() { sounds_.loadInBackground(); }
   // Each file is loaded once, on its first play, and never waited for.
@@ -33,6 +33,9 @@ class QtPlatform : public Platform {
   void quit() override;
 
  private:
+  // Shows the box until it is answered; returns the button pressed.
+  Answer showBox(const Message& message);
+
   SoundModule sounds_;
   QPointer<QWidget> window_;
 };
