@@ -24,7 +24,6 @@ class SilentPlatform : public ui::Platform {
     answered(message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes);
   }
   void play(const std::string&) override {}
-  std::string programFolder() const override { return QCoreApplication::applicationDirPath().toStdString(); }
   void quit() override {}
 };
 

@@ -38,8 +38,7 @@ class ChildPlatform : public ui::Platform {
     }
     answered((rng_() & 1) != 0 ? ui::Answer::Yes : ui::Answer::No);
   }
-  void play(const std::string& path) override { played.push_back(path); }
-  std::string programFolder() const override { return "/quorina"; }
+  void play(const std::string& sound) override { played.push_back(sound); }
   void quit() override { ++quits; }
 
   // Forgets what the last event did.

@@ -23,8 +23,7 @@ class RecordingPlatform : public ui::Platform {
     }
     answered(scripted(message));
   }
-  void play(const std::string& path) override { played.push_back(path); }
-  std::string programFolder() const override { return folder; }
+  void play(const std::string& sound) override { played.push_back(sound); }
   void quit() override { ++quits; }
 
   // Gives the oldest box still waiting its answer, from outside any event.
@@ -34,7 +33,6 @@ class RecordingPlatform : public ui::Platform {
     answered(answer);
   }
 
-  std::string folder = "/opt/quorina";
   std::deque<ui::Answer> answers;
   bool answerLater = false;
   std::deque<std::function<void(ui::Answer)>> waiting;
