@@ -10,6 +10,7 @@
 
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/display_font.h"
+#include "shells/qt/window/message_box_frame.h"
 
 namespace ui::qt {
 
@@ -49,6 +50,7 @@ Answer QtPlatform::ask(const Message& message) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
   }
+  frameMessageBox(box);
   const QPointer<QWidget> focus = QApplication::focusWidget();
   box.exec();
   // Without a window manager nobody hands the keyboard back when the box
