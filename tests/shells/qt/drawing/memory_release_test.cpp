@@ -1,0 +1,55 @@
+// A long day does not grow the heap without bound: the glyphs Qt's font
+// engines keep are dropped once they have grown by a few megabytes.
+
+#include "shells/qt/drawing/memory_release.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+double megabytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+#endif
+}
+
+// Text in many sizes, as a day of screens at several window sizes draws it:
+// each size is an engine of its own, keeping every glyph it drew.
+void drawManySizes() {
+  QImage page(1200, 400, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&page);
+  for (int pixels = 100; pixels <= 320; pixels += 20) {
+    QFont font;
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, pixels),
+                     QStringLiteral("abcdefghijklmnopqrstuvwxyz 0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  }
+}
+
+TEST(MemoryRelease, GlyphsThatHaveGrownBeyondTheBoundAreGivenBack) {
+  ui::qt::releaseClosedPageMemory();
+  const double before = megabytesInUse();
+  drawManySizes();
+  const double grown = megabytesInUse();
+  ASSERT_GT(grown - before, 4.5) << "the drawing should keep more glyphs than the bound";
+  ui::qt::releaseClosedPageMemory();
+  const double after = megabytesInUse();
+  EXPECT_LT(after - before, (grown - before) / 2)
+      << before << " MB, then " << grown << " MB, then " << after << " MB";
+}
+
+}  // namespace
