@@ -59,6 +59,15 @@ void CommandsPopup::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Space runs the chosen command as Enter does, whatever the style says of
+  // Space in lists.
+  if (event->key() == Qt::Key_Space && activeAction() != nullptr) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, event->modifiers(), QStringLiteral("\r"),
+                    event->isAutoRepeat());
+    QMenu::keyPressEvent(&enter);
+    event->setAccepted(enter.isAccepted());
+    return;
+  }
   if (worksTheList(event->key()) && !(chooses(event->key()) && activeAction() == nullptr)) {
     QMenu::keyPressEvent(event);
     return;

@@ -185,6 +185,20 @@ TEST_F(KeyboardThroughQt, TheCommandsListGoesToItsEndsAndEscapeLeavesIt) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(focused(), box);
 
+  // Space runs the chosen command as Enter does.
+  QTest::keyClicks(box, "7");
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_EQ(text("EtichettaErrati"), " 1");
+  QTest::keyClick(box, Qt::Key_F10);
+  list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_Home);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(text("EtichettaErrati"), "0");
+  EXPECT_EQ(focused(), box);
+  QTest::keyClick(box, Qt::Key_Backspace);
+
   // End and Enter run the last command: the question before going back, and
   // nothing goes on to the answer box.
   QTest::keyClick(box, Qt::Key_F10);
