@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "shells/qt/support/e2e_fixture.h"
+#include "shells/qt/support/message_box_answerer.h"
 
 // The toolkit's own way in for mouse events from the window system, which
 // QTest uses; called here with moments of our own.
@@ -76,23 +77,11 @@ class PressesThroughQt : public qt_testing::ExerciseThroughQt {
   Boxes watchBoxes(const std::function<void()>& act,
                    const std::function<void(QMessageBox&)>& whileOpen = {}) {
     Boxes boxes;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      poll.stop();
-      ++boxes.seen;
-      boxes.text = box->text();
-      if (whileOpen) whileOpen(*box);
-      if (QApplication::activeModalWidget() == box) {
-        ++boxes.stillOpenAfter;
-        box->reject();
-      }
-      poll.start(5);
+    boxes.seen = qt_testing::lookAtEachBox(act, [&](QMessageBox& box) {
+      boxes.text = box.text();
+      if (whileOpen) whileOpen(box);
+      if (QApplication::activeModalWidget() == &box) ++boxes.stillOpenAfter;
     });
-    poll.start(5);
-    act();
-    QTest::qWait(50);
     return boxes;
   }
 };

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "shells/qt/support/e2e_fixture.h"
+#include "shells/qt/support/message_box_answerer.h"
 #include "shells/qt/window/title_strip.h"
 
 namespace {
@@ -29,34 +29,31 @@ class MessageBoxFrame : public qt_testing::ExerciseThroughQt {
   // Runs the screen's menu command `command` and looks at the box it brings up.
   SeenBox look(const QString& command) {
     SeenBox seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      poll.stop();
-      seen.seen = true;
-      seen.frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
-      seen.title = box->windowTitle();
-      if (auto* strip = box->findChild<ui::qt::TitleStrip*>()) {
-        seen.stripTitle = strip->title();
-        const QRect at = strip->geometry();
-        seen.stripOnTop = strip->isVisible() && at.top() < box->height() / 4;
-        for (const QWidget* part : box->findChildren<QWidget*>()) {
-          if (part == strip || !part->isVisible() || part->parentWidget() != box) continue;
-          if (part->geometry().top() <= at.bottom()) seen.stripOnTop = false;
-        }
-        seen.titleWhole = strip->sizeHint().width() <= at.width();
-        const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb edge = strip->palette().color(QPalette::Active, QPalette::Highlight).rgb();
-        const int w = image.width(), h = image.height();
-        seen.edgesFramed = image.pixel(0, h / 2) == edge && image.pixel(w - 1, h / 2) == edge &&
-                           image.pixel(w / 2, h - 1) == edge && image.pixel(w / 2, 0) == edge;
-      }
-      box->reject();
-    });
-    poll.start(10);
-    for (QAction* action : host.windowOf(current())->menuBar()->actions())
-      if (action->text().startsWith(command)) action->trigger();
+    qt_testing::lookAtEachBox(
+        [&] {
+          for (QAction* action : host.windowOf(current())->menuBar()->actions())
+            if (action->text().startsWith(command)) action->trigger();
+        },
+        [&](QMessageBox& box) {
+          seen.seen = true;
+          seen.frameless = box.windowFlags().testFlag(Qt::FramelessWindowHint);
+          seen.title = box.windowTitle();
+          auto* strip = box.findChild<ui::qt::TitleStrip*>();
+          if (!strip) return;
+          seen.stripTitle = strip->title();
+          const QRect at = strip->geometry();
+          seen.stripOnTop = strip->isVisible() && at.top() < box.height() / 4;
+          for (const QWidget* part : box.findChildren<QWidget*>()) {
+            if (part == strip || !part->isVisible() || part->parentWidget() != &box) continue;
+            if (part->geometry().top() <= at.bottom()) seen.stripOnTop = false;
+          }
+          seen.titleWhole = strip->sizeHint().width() <= at.width();
+          const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+          const QRgb edge = strip->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+          const int w = image.width(), h = image.height();
+          seen.edgesFramed = image.pixel(0, h / 2) == edge && image.pixel(w - 1, h / 2) == edge &&
+                             image.pixel(w / 2, h - 1) == edge && image.pixel(w / 2, 0) == edge;
+        });
     return seen;
   }
 };
