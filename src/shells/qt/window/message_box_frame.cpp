@@ -17,7 +17,7 @@ namespace {
 class BoxFrame : public QObject {
  public:
   BoxFrame(QMessageBox& box, TitleStrip& strip, int breadth)
-      : QObject(&box), box_(box), strip_(strip), breadth_(breadth) {}
+      : QObject(&box), box_(box), strip_(strip), breadth_(breadth), stripHeight_(strip.sizeHint().height()) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -25,7 +25,8 @@ class BoxFrame : public QObject {
     switch (event->type()) {
       case QEvent::Resize:
       case QEvent::Show:
-        strip_.setGeometry(breadth_, breadth_, box_.width() - 2 * breadth_, strip_.sizeHint().height());
+        strip_.setGeometry(breadth_, breadth_, box_.width() - 2 * breadth_, stripHeight_);
+        fitTitle();
         break;
       case QEvent::WindowTitleChange:
         strip_.setTitle(box_.windowTitle());
@@ -47,9 +48,22 @@ class BoxFrame : public QObject {
   }
 
  private:
+  // The box never grows beyond a width Qt sets (1000 pixels), which a title
+  // sized for a 4K display outgrows: there its text shrinks to fit, never
+  // below the box's own text.
+  void fitTitle() {
+    const int wanted = strip_.sizeHint().width();
+    const int room = strip_.width();
+    if (wanted <= room || room <= 0) return;
+    QFont font = strip_.font();
+    font.setPixelSize(std::max(box_.font().pixelSize(), font.pixelSize() * room / wanted));
+    if (font.pixelSize() != strip_.font().pixelSize()) strip_.setFont(font);
+  }
+
   QMessageBox& box_;
   TitleStrip& strip_;
   int breadth_;
+  int stripHeight_;  // as laid out, whatever size the title's text takes
 };
 
 }  // namespace
