@@ -26,17 +26,24 @@ double megabytesInUse() {
 #endif
 }
 
-// Text in many sizes, as a day of screens at several window sizes draws it:
-// each size is an engine of its own, keeping every glyph it drew.
+// Text in many sizes and slants, as a day of screens at several window sizes
+// draws it: each size is an engine of its own, keeping every glyph it drew
+// (Qt keeps glyphs up to 64 pixels, and a set of them for each slant).
 void drawManySizes() {
-  QImage page(1200, 400, QImage::Format_ARGB32_Premultiplied);
+  QImage page(800, 800, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&page);
-  for (int pixels = 100; pixels <= 320; pixels += 20) {
+  const QString text =
+      QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 àèéìòù");
+  for (int pixels = 8; pixels <= 64; pixels += 2) {
     QFont font;
     font.setPixelSize(pixels);
     painter.setFont(font);
-    painter.drawText(QPoint(0, pixels),
-                     QStringLiteral("abcdefghijklmnopqrstuvwxyz 0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    for (int degrees = 0; degrees < 40; degrees += 5) {
+      painter.resetTransform();
+      painter.translate(400, 400);
+      painter.rotate(degrees);
+      painter.drawText(QPoint(-380, 0), text);
+    }
   }
 }
 
