@@ -19,6 +19,9 @@ bool worksTheList(int key) { return std::find(kListKeys.begin(), kListKeys.end()
 
 bool chooses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// Whether the keyboard can stop on `item`, as the arrows do.
+bool choosable(const QAction* item) { return item->isVisible() && item->isEnabled() && !item->isSeparator(); }
+
 }  // namespace
 
 CommandsPopup::CommandsPopup(QMenuBar& bar, QWidget* typingIn) : QMenu(&bar), typingIn_(typingIn) {
@@ -46,6 +49,25 @@ void CommandsPopup::open(QMenuBar& bar, QWidget* typingIn) {
 }
 
 void CommandsPopup::keyPressEvent(QKeyEvent* event) {
+  // A list that fits needs no scrolling, which is all Qt's list does with
+  // Home and End: here they choose the first and the last command.
+  if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+    QList<QAction*> items = actions();
+    if (event->key() == Qt::Key_End) std::reverse(items.begin(), items.end());
+    const auto chosen = std::find_if(items.begin(), items.end(), choosable);
+    if (chosen != items.end()) setActiveAction(*chosen);
+    event->accept();
+    return;
+  }
+  // Space runs the chosen command as Enter does, whatever the style says of
+  // Space in lists.
+  if (event->key() == Qt::Key_Space && activeAction() != nullptr) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, event->modifiers(), QStringLiteral("\r"),
+                    event->isAutoRepeat());
+    QMenu::keyPressEvent(&enter);
+    event->setAccepted(enter.isAccepted());
+    return;
+  }
   if (worksTheList(event->key()) && !(chooses(event->key()) && activeAction() == nullptr)) {
     QMenu::keyPressEvent(event);
     return;

@@ -1,33 +1,27 @@
 #pragma once
-// One press of a child's hand is one press of a control, for every button,
-// option and label that can be pressed: the second click of a double click is
-// no new click (with "prosegue automaticamente" it would land on the next
-// question, unseen), and a key held down presses once, however long it is
-// held (the key's repeats never press again).
+// One press of a child's hand is one press, everywhere in the program: on the
+// controls of a page, on a page that the first press opened, on the menu bar,
+// its lists and the message boxes. A run of clicks within the double-click
+// interval presses once (with "prosegue automaticamente" the second click
+// would land on the next question, unseen; on the menu it would land on the
+// new page's menu bar), and a key held down presses once, however long it is
+// held. The rules themselves are the core's (`ui::PressRun`,
+// `ui::KeyRepeats`); this feeds them Qt's events.
 
-#include <QtGlobal>
+#include "core/model/presses.h"
 
+class QApplication;
 class QKeyEvent;
-class QWidget;
 
 namespace ui::qt {
 
-// Tells a held key's repeats from new strokes. The toolkit marks repeats only
-// when the release and the press the key's repeat sends come together; when
-// the press is late, both look like a new stroke. They still share the moment
-// the window system gave them, which no hand can: a press at the very moment
-// its key went up is a repeat. Feed it every press and release, in order.
-class KeyRepeats {
- public:
-  // Whether `key` is a repeat; a release is remembered for the next press.
-  bool repeat(const QKeyEvent& key);
+// A key event as the core's repeat rule reads it.
+KeyRepeats::Key keyOf(const QKeyEvent& key);
 
- private:
-  int lastUpKey_ = 0;
-  quint64 lastUpTime_ = 0;
-};
-
-// Makes `control` answer each press of the hand once.
-void pressOnce(QWidget& control);
+// Filters every mouse press and key of `application` through the rules, once
+// however often it is called. Text boxes keep their keys (a wrong answer held
+// on Enter counts again) and navigation keys (Tab, arrows, Home, End) go on
+// repeating.
+void pressOnceEverywhere(QApplication& application);
 
 }  // namespace ui::qt

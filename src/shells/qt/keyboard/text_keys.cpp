@@ -27,7 +27,7 @@ bool TextKeys::eventFilter(QObject* watched, QEvent* event) {
   }
   const ControlId id = box.id;  // the event may change the table
   auto* key = static_cast<QKeyEvent*>(event);
-  const bool repeat = box.repeats.repeat(*key);
+  const bool repeat = box.repeats.repeat(keyOf(*key));
   if (type == QEvent::KeyRelease) {
     if (!repeat && box.down.erase(key->key()) > 0) send_(Event::keyUp(id, windowsKeyCode(*key)));
     return false;

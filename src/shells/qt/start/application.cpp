@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "shells/qt/drawing/shell_style.h"
+#include "shells/qt/keyboard/press_once.h"
 
 namespace ui::qt {
 
@@ -15,6 +16,8 @@ void configureApplication(QApplication& application) {
   // Fusion paints buttons and options in the colours the screens give them.
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(new ShellStyle(fusion));
+  // One press of the hand is one press, on every page, list and box.
+  pressOnceEverywhere(application);
   // Qt's own texts (a text box's context menu) in Italian, when installed.
   auto* translator = new QTranslator(&application);
   if (translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -316,14 +317,19 @@ void OptionButton::setCaption(const QString& caption) {
   update();
 }
 
+QRect OptionButton::insideMark() const {
+  const int band = focusBreadth(*this) + 1;
+  return rect().adjusted(band, band, -band, -band);
+}
+
 int OptionButton::indicatorSide() const {
   const int styled = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this);
   // Grows with the caption, so that large captions get a dot to match.
-  return std::min(height(), std::max(styled, font().pixelSize() * 3 / 4));
+  return std::min(insideMark().height(), std::max(styled, font().pixelSize() * 3 / 4));
 }
 
 QRect OptionButton::textRect() const {
-  return rect().adjusted(1 + indicatorSide() + kOptionSpacing, 0, -1, 0);
+  return insideMark().adjusted(indicatorSide() + kOptionSpacing, 0, 0, 0);
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {
@@ -332,7 +338,8 @@ void OptionButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   option.text.clear();
   const int side = indicatorSide();
-  option.rect = QRect(1, (height() - side) / 2, side, side);
+  const QRect inside = insideMark();
+  option.rect = QRect(inside.left(), inside.top() + (inside.height() - side) / 2, side, side);
   painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 
   if (fontDirty_) {
@@ -348,17 +355,35 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     text_.draw(painter, textRect(), flags, caption_);
   }
-  if (hasFocus()) {
-    const int broad = focusBreadth(*this);
-    const QRect text = caption_.isEmpty() ? textRect() : painter.boundingRect(textRect(), flags, caption_);
-    drawFocusMark(painter, text.adjusted(-broad, -broad / 2, broad, broad / 2) & rect(), broad);
-  }
+  // Round the whole option, dot and caption, in the band kept free for it:
+  // as plain as on a button, however short the caption.
+  if (hasFocus()) drawFocusMark(painter, rect(), focusBreadth(*this));
 }
 
 void OptionButton::setOutline(const QColor& color) {
   if (color == outline_) return;
   outline_ = color;
   update();
+}
+
+// --- AnswerBox
+
+void AnswerBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  drawFocusMark(painter, rect(), focusBreadth(*this));
+}
+
+void AnswerBox::resizeEvent(QResizeEvent* event) {
+  // The text keeps out of the mark's band, focused or not, so it never moves.
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+  const int margin = std::max(0, focusBreadth(*this) + 1 - edge);
+  if (textMargins() != QMargins(margin, margin, margin, margin))
+    setTextMargins(margin, margin, margin, margin);
+  QLineEdit::resizeEvent(event);
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

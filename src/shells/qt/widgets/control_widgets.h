@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -106,6 +107,8 @@ class OptionButton : public QRadioButton {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Inside the band of the focus mark, kept free whether or not it shows.
+  QRect insideMark() const;
   int indicatorSide() const;
   QRect textRect() const;
 
@@ -114,6 +117,18 @@ class OptionButton : public QRadioButton {
   bool fontDirty_ = true;
   QFont fitted_;
   LaidOutText text_;
+};
+
+// An answer box: where the child's typing goes shows as plainly as a focused
+// button does, with the same broad mark, in a band kept free round the text.
+class AnswerBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit AnswerBox(QWidget* parent) : QLineEdit(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 // A frame: an etched line round the control, broken by the caption at the top

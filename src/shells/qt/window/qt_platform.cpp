@@ -14,6 +14,7 @@
 
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/display_font.h"
+#include "shells/qt/window/message_box_frame.h"
 
 namespace ui::qt {
 
@@ -72,6 +73,7 @@ Answer QtPlatform::showBox(const Message& message) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
   }
+  frameMessageBox(box);
   const QPointer<QWidget> focus = QApplication::focusWidget();
   box.exec();
   // Without a window manager nobody hands the keyboard back when the box

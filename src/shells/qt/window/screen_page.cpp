@@ -16,7 +16,6 @@
 #include "shells/qt/drawing/assets.h"
 #include "shells/qt/drawing/drawing_cache.h"
 #include "shells/qt/keyboard/commands_popup.h"
-#include "shells/qt/keyboard/press_once.h"
 #include "shells/qt/keyboard/tab_chain.h"
 #include "shells/qt/keyboard/text_keys.h"
 #include "shells/qt/widgets/control_sync.h"
@@ -201,7 +200,7 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
       break;
     }
     case Kind::TextBox: {
-      auto* edit = new QLineEdit(canvas_);
+      auto* edit = new AnswerBox(canvas_);
       // No editing menu (right button or Menu key): the Menu key opens the
       // screen's commands, and a child has no use for Cut and Paste here.
       edit->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -230,7 +229,6 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
       break;
   }
   widget->setObjectName(objectNameFor(id));
-  if (item.kind != Kind::TextBox) pressOnce(*widget);
   return widget;
 }
 

@@ -169,6 +169,54 @@ TEST_F(KeyboardThroughQt, F10ShowsTheCommandsAndAnyOtherKeyGoesOnToTheAnswer) {
   EXPECT_EQ(text("EtichettaEsatti"), " 1");
 }
 
+TEST_F(KeyboardThroughQt, TheCommandsListGoesToItsEndsAndEscapeLeavesIt) {
+  QLineEdit* box = openAbacusInDigits(4);
+  QTest::keyClick(box, Qt::Key_F10);
+  auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(list, nullptr);
+  const auto chosen = [&] { return list->activeAction() ? list->activeAction()->text() : QString(); };
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(chosen(), "Esci");
+  QTest::keyClick(list, Qt::Key_Home);
+  EXPECT_EQ(chosen(), "Azzera conteggio");
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(chosen(), "Informazioni");
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(focused(), box);
+
+  // Space runs the chosen command as Enter does.
+  QTest::keyClicks(box, "7");
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_EQ(text("EtichettaErrati"), " 1");
+  QTest::keyClick(box, Qt::Key_F10);
+  list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_Home);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(text("EtichettaErrati"), "0");
+  EXPECT_EQ(focused(), box);
+  QTest::keyClick(box, Qt::Key_Backspace);
+
+  // End and Enter run the last command: the question before going back, and
+  // nothing goes on to the answer box.
+  QTest::keyClick(box, Qt::Key_F10);
+  list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_End);
+  {
+    qt_testing::MessageBoxAnswerer answer(QStringLiteral("No"));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), "Vuoi tornare al menù?");
+  }
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(current().name(), "Form14");
+  EXPECT_EQ(text("EtichettaErrati"), "0");
+  EXPECT_EQ(focused(), box);
+}
+
 TEST_F(KeyboardThroughQt, TheMenuKeyLetsTheAdultResetTheScore) {
   QLineEdit* box = openAbacusInDigits(4);
   QTest::keyClick(box, '7');

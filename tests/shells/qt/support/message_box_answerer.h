@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 namespace qt_testing {
 
@@ -82,5 +83,25 @@ class MessageBoxAnswerer {
   bool titleFits_ = false;
   const QWidget* parent_ = nullptr;
 };
+
+// Runs `act`; each message box that comes up meanwhile is handed to `look`
+// and then, if still open, closed with Escape's answer. Returns how many came.
+inline int lookAtEachBox(const std::function<void()>& act, const std::function<void(QMessageBox&)>& look) {
+  int seen = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    ++seen;
+    look(*box);
+    if (QApplication::activeModalWidget() == box) box->reject();
+    poll.start(5);
+  });
+  poll.start(5);
+  act();
+  QTest::qWait(50);
+  return seen;
+}
 
 }  // namespace qt_testing
