@@ -38,15 +38,15 @@ TEST_P(OutlineTest, OnlyBelowThreeToOne) {
   EXPECT_EQ(ui::outlineFor(GetParam().text, GetParam().background), GetParam().outline) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, OutlineTest,
-                         ::testing::Values(OutlineCase{"black on blue: white", kBlack, kBlue, kWhite},
-                                           OutlineCase{"black on yellow reads", kBlack, kYellow,
-                                                       std::nullopt},
-                                           OutlineCase{"white on yellow: black", kWhite, kYellow, kBlack},
-                                           OutlineCase{"white on blue reads", kWhite, kBlue, std::nullopt},
-                                           OutlineCase{"black on black: white", kBlack, kBlack, kWhite},
-                                           // Mid grey stands out a little more from white than from black.
-                                           OutlineCase{"grey on grey: white", 0x808080, 0x909090, kWhite}));
+INSTANTIATE_TEST_SUITE_P(
+    Colours, OutlineTest,
+    ::testing::Values(OutlineCase{"black on blue: white", kBlack, kBlue, kWhite},
+                      OutlineCase{"black on yellow reads", kBlack, kYellow, std::nullopt},
+                      OutlineCase{"white on yellow: black", kWhite, kYellow, kBlack},
+                      OutlineCase{"white on blue reads", kWhite, kBlue, std::nullopt},
+                      OutlineCase{"black on black: white", kBlack, kBlack, kWhite},
+                      // Mid grey stands out more from black (5.3:1) than from white (4:1).
+                      OutlineCase{"grey on grey: black", 0x808080, 0x909090, kBlack}));
 
 TEST(OutlineTest, EveryPaletteColourReadsWithItsOutline) {
   int colours = 0;
