@@ -112,8 +112,8 @@ void checkLine(const ScreenPage& page, const ui::Control& c, const QWidget& w, V
   if (!line) return;
   const bool fromOrigin = w.parentWidget() == page.canvas();
   const QPoint from = w.pos() + line->from(), to = w.pos() + line->to();
-  const QPoint expectedFrom = page.scale().point(c.x1, c.y1, fromOrigin);
-  const QPoint expectedTo = page.scale().point(c.x2, c.y2, fromOrigin);
+  const QPoint expectedFrom = ui::qt::toQPoint(page.scale().point(c.x1, c.y1, fromOrigin));
+  const QPoint expectedTo = ui::qt::toQPoint(page.scale().point(c.x2, c.y2, fromOrigin));
   if (from != expectedFrom || to != expectedTo)
     out.push_back({"widgets", idText(c.id) + " runs from " + pointText(from) + " to " + pointText(to) +
                                   ", the model from " + pointText(expectedFrom) + " to " +
@@ -170,7 +170,7 @@ void checkControl(const ScreenPage& page, const ui::Control& c, Violations& out)
   if (c.kind == ui::Kind::Line) {
     checkLine(page, c, *w, out);
   } else {
-    const QRect expected = page.scale().rect(c.at, w->parentWidget() == page.canvas());
+    const QRect expected = ui::qt::toQRect(page.scale().rect(c.at, w->parentWidget() == page.canvas()));
     // A label sized to its text keeps only its place from the model.
     const bool placed =
         c.autoSize ? w->geometry().topLeft() == expected.topLeft() : w->geometry() == expected;

@@ -1,8 +1,6 @@
 #include "shells/qt/drawing/appearance.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <cmath>
 
 namespace ui::qt {
 
@@ -26,33 +24,9 @@ QColor colorOr(const std::optional<Color>& color, SystemColor fallback) {
   return color ? toQColor(*color) : systemColor(fallback);
 }
 
-namespace {
+Color fromQColor(const QColor& color) { return static_cast<Color>(color.rgb()) & 0xFFFFFF; }
 
-double relativeLuminance(const QColor& color) {
-  const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  const QColor rgb = color.toRgb();
-  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-constexpr double kReadableContrast = 3.0;
-
-}  // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-  const double la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor outlineFor(const QColor& text, const QColor& background) {
-  if (contrastRatio(text, background) >= kReadableContrast) return QColor();
-  const QColor white(Qt::white), black(Qt::black);
-  return contrastRatio(text, white) >= contrastRatio(text, black) ? white : black;
-}
-
-QColor captionOn(const QColor& face) {
-  const QColor white(Qt::white), black(Qt::black);
-  return contrastRatio(white, face) > contrastRatio(black, face) ? white : black;
-}
+QColor toQColor(const std::optional<Color>& color) { return color ? toQColor(*color) : QColor(); }
 
 void setActiveColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
   palette.setColor(QPalette::Active, role, color);

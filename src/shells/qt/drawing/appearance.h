@@ -21,15 +21,10 @@ QColor systemColor(SystemColor color);
 // A model colour, or the desktop's colour for `fallback` when the model leaves it empty.
 QColor colorOr(const std::optional<Color>& color, SystemColor fallback);
 
-// How far apart two colours are for the eye: from 1 (the same) to 21 (black
-// on white), as the accessibility guidelines measure it.
-double contrastRatio(const QColor& a, const QColor& b);
-// The thin light (or dark) outline that keeps text readable on a background
-// it hardly stands out from (below 3:1); an invalid colour where none is needed.
-QColor outlineFor(const QColor& text, const QColor& background);
-// Black or white, whichever reads better on `face`: the caption of a button
-// that has a face colour of its own and no caption colour.
-QColor captionOn(const QColor& face);
+// A model colour from a Qt colour (its alpha left out).
+Color fromQColor(const QColor& color);
+// A colour the core may leave out; an invalid colour for none.
+QColor toQColor(const std::optional<Color>& color);
 
 // Sets a colour for the active and inactive states; disabled widgets keep the
 // style's greyed look.

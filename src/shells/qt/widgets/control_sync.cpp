@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <algorithm>
-#include <cmath>
 
+#include "core/look/readable_colors.h"
 #include "shells/qt/accessibility/accessible_names.h"
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/assets.h"
@@ -52,21 +52,20 @@ Qt::Alignment horizontal(Align align) {
 void applyGeometry(ControlItem& item, const Control& c, const DesignScale& scale) {
   const bool fromOrigin = !item.inFrame;
   if (item.kind == Kind::Line) {
-    const QPoint from = scale.point(c.x1, c.y1, fromOrigin);
-    const QPoint to = scale.point(c.x2, c.y2, fromOrigin);
-    const double pixels = c.lineWidth * scale.pixelsPerTwip() * kTwipsPerPixel;
-    const int pen = std::max(1, static_cast<int>(std::lround(pixels)));
+    const QPoint from = toQPoint(scale.point(c.x1, c.y1, fromOrigin));
+    const QPoint to = toQPoint(scale.point(c.x2, c.y2, fromOrigin));
+    const int pen = scale.linePixels(c.lineWidth);
     const int margin = pen / 2 + 1;
     const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
     item.widget->setGeometry(box);
     static_cast<LineWidget*>(item.widget)->setLine(from - box.topLeft(), to - box.topLeft(), pen);
     return;
   }
-  item.widget->setGeometry(scale.rect(c.at, fromOrigin));
+  item.widget->setGeometry(toQRect(scale.rect(c.at, fromOrigin)));
   if (auto* button = qobject_cast<CaptionButton*>(item.widget))
     button->setPictureSide(scale.length(kIconTwips));
   if (auto* picture = qobject_cast<PictureWidget*>(item.widget))
-    picture->setNaturalScale(scale.pixelsPerTwip() * kTwipsPerPixel);
+    picture->setNaturalScale(scale.pixelsPerDesignPixel());
 }
 
 void applyColors(ControlItem& item, const Control& c, const QColor& screen) {
@@ -81,12 +80,12 @@ void applyColors(ControlItem& item, const Control& c, const QColor& screen) {
       break;
     case Kind::Button: {
       auto* button = static_cast<CaptionButton*>(item.widget);
-      const QColor face = c.backColor ? toQColor(*c.backColor) : QColor();
+      const QColor face = toQColor(c.backColor);
       button->setFace(face);
       if (c.backColor) setEveryColor(palette, QPalette::Button, face);
       // A face of its own gets the caption colour that reads best on it.
-      if (c.foreColor || c.backColor)
-        setActiveColor(palette, QPalette::ButtonText, c.foreColor ? text : captionOn(face));
+      if (const std::optional<Color> caption = buttonCaption(c))
+        setActiveColor(palette, QPalette::ButtonText, toQColor(*caption));
       // The bevel's outline follows the desktop, not the screen's colour of
       // the moment, so that a new colour does not redraw every bevel.
       setEveryColor(palette, QPalette::Window, QApplication::palette().color(QPalette::Window));
@@ -210,8 +209,8 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
 // stand out from what lies behind it.
 void applyOutline(ControlItem& item, const Control& c, const QColor& screen) {
   if (c.kind != Kind::Label && c.kind != Kind::Option) return;
-  const QColor outline = outlineFor(colorOr(c.foreColor, SystemColor::WindowText),
-                                    c.backColor ? toQColor(*c.backColor) : screen);
+  const QColor outline =
+      toQColor(captionOutline(c, fromQColor(screen), fromQColor(systemColor(SystemColor::WindowText))));
   if (c.kind == Kind::Option)
     static_cast<OptionButton*>(item.widget)->setOutline(outline);
   else

@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "core/look/display_sizes.h"
 #include "core/model/event.h"
 #include "shells/qt/drawing/button_bevel.h"
 #include "shells/qt/drawing/drawing_cache.h"
@@ -107,12 +108,7 @@ void enterAsSpace(QKeyEvent* event, Handler handle) {
 }  // namespace
 
 int focusBreadth(const QWidget& control) {
-  // One breadth for the whole display, about a two-hundredth of its height,
-  // narrower only where a small control would have no room left inside it.
-  constexpr int kDisplayParts = 200, kLeast = 3, kShortSideParts = 10;
-  const int display = control.window()->height() / kDisplayParts;
-  const int roomy = std::min(control.width(), control.height()) / kShortSideParts;
-  return std::clamp(display, kLeast, std::max(kLeast, roomy));
+  return ui::focusBreadth(control.window()->height(), control.width(), control.height());
 }
 
 int mouseButtonCode(Qt::MouseButton button) {
@@ -130,10 +126,7 @@ int mouseButtonCode(Qt::MouseButton button) {
 
 // --- CaptionButton
 
-CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
-  setAutoDefault(false);
-  setFocusPolicy(Qt::StrongFocus);
-}
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
 void CaptionButton::setCaption(const QString& caption) {
   if (caption == caption_) return;
@@ -305,8 +298,7 @@ void CaptionButton::changeEvent(QEvent* event) {
 // --- OptionButton
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
-  setAutoExclusive(false);  // the screen keeps its options exclusive
-  setFocusPolicy(Qt::StrongFocus);
+  setAutoExclusive(false);              // the screen keeps its options exclusive
   setBackgroundRole(QPalette::Window);  // buttons fill with the button face otherwise
 }
 
@@ -491,7 +483,7 @@ void ControlLabel::keyReleaseEvent(QKeyEvent* event) {
 // A focused label comes to the front, so that its focus mark shows even where
 // other labels lie over it.
 void ControlLabel::focusInEvent(QFocusEvent* event) {
-  raise();
+  emit focusTaken();
   QLabel::focusInEvent(event);
   update();
 }

@@ -18,8 +18,8 @@
 
 namespace ui::qt {
 
-// How broad the focus mark of a control is: the same on every control of a
-// display, and larger on a larger display.
+// How broad the focus mark of a control is, as the core works it out from the
+// window's height and the control's size.
 int focusBreadth(const QWidget& control);
 
 // The screens' code of a mouse button (1 left, 2 right, 4 middle), 0 for others.
@@ -42,12 +42,9 @@ class CaptionButton : public QPushButton {
   // A face colour of the button's own, shown flat inside the bevel's edge;
   // an invalid colour for the desktop's shaded face.
   void setFace(const QColor& face);
-  // A button that only shows a sign (a verdict face): no focus, no Tab stop,
-  // and a picture to a screen reader.
-  void setDecorative(bool on) {
-    decorative_ = on;
-    setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
-  }
+  // A button that only shows a sign (a verdict face): a picture to a screen
+  // reader. (The core keeps it from the keyboard.)
+  void setDecorative(bool on) { decorative_ = on; }
   bool decorative() const { return decorative_; }
   // The font the caption is drawn in, after fitting it to the button.
   QFont captionFont();
@@ -142,15 +139,14 @@ class FrameBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A label that can be clicked, pressed or dragged; a focusable one also takes
-// the keyboard focus and is clicked with Space.
+// A label that can be clicked, pressed or dragged; one that takes the
+// keyboard focus is clicked with Space.
 class ControlLabel : public QLabel {
   Q_OBJECT
  public:
   explicit ControlLabel(QWidget* parent);
   void setDraggable(bool on) { draggable_ = on; }
   void setMouseDownOnly(bool on) { mouseDownOnly_ = on; }
-  void setFocusable(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
   // A thin outline round the text's strokes; none when invalid.
   void setOutline(const QColor& color);
   const QColor& outline() const { return outline_; }
@@ -161,6 +157,8 @@ class ControlLabel : public QLabel {
   void dragStarted(QPoint pressedAt);  // in the label's coordinates
   void dragMoved(QPoint globalPos);
   void dragEnded(QPoint globalPos);
+  // It has taken the keyboard: it comes to the front while it has it.
+  void focusTaken();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

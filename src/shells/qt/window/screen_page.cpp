@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include "core/model/tab_order.h"
 #include "shells/qt/accessibility/announcer.h"
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/assets.h"
 #include "shells/qt/drawing/drawing_cache.h"
 #include "shells/qt/keyboard/commands_popup.h"
-#include "shells/qt/keyboard/tab_chain.h"
 #include "shells/qt/keyboard/text_keys.h"
 #include "shells/qt/widgets/control_sync.h"
 #include "shells/qt/widgets/control_widgets.h"
@@ -173,8 +173,7 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
     case Kind::Label:
     case Kind::Picture: {
       ControlLabel* label = item.kind == Kind::Label ? new ControlLabel(canvas_) : new PictureWidget(canvas_);
-      // Set before the tab order is laid down.
-      label->setFocusable(control.focusable);
+      connect(label, &ControlLabel::focusTaken, label, [this, id] { bringToFront(id); });
       connect(label, &ControlLabel::clicked, label, [this, id] { send(Event::click(id)); });
       connect(label, &ControlLabel::mouseDown, label,
               [this, id](int code) { send(Event::mouseDown(id, code)); });
@@ -188,7 +187,6 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
     }
     case Kind::Button: {
       auto* button = new CaptionButton(canvas_);
-      // Set before the tab order is laid down.
       button->setDecorative(control.decorative);
       // Space on a button that answers presses counts as a left press.
       connect(button, &QPushButton::clicked, button, [this, id, button] {
@@ -229,35 +227,38 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
       break;
   }
   widget->setObjectName(objectNameFor(id));
+  // Set before the tab order is laid down.
+  widget->setFocusPolicy(takesKeyboard(control) ? Qt::StrongFocus : Qt::NoFocus);
   return widget;
 }
 
 void ScreenPage::restack() {
-  // Labels, shapes, lines and pictures lie under the other controls; within
-  // each layer a later row lies above an earlier one.
-  const auto& controls = screen_->controls();
-  for (const bool lower : {true, false})
-    for (std::size_t i = 0; i < items_.size(); ++i)
-      if (controls[i].lightweight() == lower) items_[i].widget->raise();
+  stacking_ = Stacking(screen_->controls());
+  for (std::size_t row : stacking_.bottomUp()) items_[row].widget->raise();
   if (QLabel* ghost = drag_->ghost()) ghost->raise();
 
-  tabOrder_ = tabChain(controls, items_);
-  for (std::size_t i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+  QWidget* before = nullptr;
+  for (const ControlId& id : tabChain(*screen_)) {
+    QWidget* widget = widgetFor(id);
+    if (before && widget) QWidget::setTabOrder(before, widget);
+    if (widget) before = widget;
+  }
+}
+
+void ScreenPage::bringToFront(const ControlId& id) {
+  for (std::size_t row = 0; row < items_.size(); ++row)
+    if (items_[row].id == id) {
+      stacking_.bringToFront(row);
+      items_[row].widget->raise();
+      return;
+    }
 }
 
 bool ScreenPage::focusNextPrevChild(bool next) {
   if (!screen_) return QWidget::focusNextPrevChild(next);
-  const std::vector<QWidget*> stops = tabStops(*screen_, items_);
-  if (stops.empty()) return true;
-  const auto at = std::find(stops.begin(), stops.end(), focusedHere());
-  QWidget* target = nullptr;
-  if (at == stops.end())
-    target = next ? stops.front() : stops.back();
-  else if (next)
-    target = at + 1 == stops.end() ? stops.front() : *(at + 1);
-  else
-    target = at == stops.begin() ? stops.back() : *(at - 1);
-  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  const ControlItem* from = items_.find(focusedHere());
+  focusOn(nextStop(*screen_, stacking_, from ? &from->id : nullptr, next),
+          next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 
@@ -299,7 +300,7 @@ void ScreenPage::relayout() {
   canvas_->setGeometry(client);
   if (!screen_) return;
   const ScreenProperties& p = screen_->properties();
-  const DesignScale scale = DesignScale::fit(QRect(QPoint(0, 0), client.size()), p.width, p.height);
+  const DesignScale scale = DesignScale::fit({0, 0, client.width(), client.height()}, p.width, p.height);
   if (scale == scale_) return;
   scale_ = scale;
   FlagScope guard(syncing_);
@@ -401,11 +402,10 @@ void ScreenPage::syncFocus(bool focusWentDark) {
 }
 
 bool ScreenPage::canTakeFocus(const QWidget& widget) const {
-  if (!widget.isVisibleTo(this) || !widget.isEnabled() || widget.focusPolicy() == Qt::NoFocus) return false;
-  // Nor where the model refuses input, as under a frame that covers it.
-  const ControlItem* item = items_.find(&widget);
-  const Control* c = item && screen_ ? screen_->find(item->id) : nullptr;
-  return !c || screen_->takesInput(*c);
+  // A control's widget as the core says of its row.
+  if (const ControlItem* item = items_.find(&widget); item && screen_)
+    if (const Control* c = screen_->find(item->id)) return takesFocus(*screen_, *c);
+  return widget.isVisibleTo(this) && widget.isEnabled() && widget.focusPolicy() != Qt::NoFocus;
 }
 
 QWidget* ScreenPage::focusedHere() const {
@@ -413,42 +413,20 @@ QWidget* ScreenPage::focusedHere() const {
   return focused && isAncestorOf(focused) ? focused : nullptr;
 }
 
+void ScreenPage::focusOn(const std::optional<ControlId>& id, Qt::FocusReason reason) {
+  if (!id) return;
+  if (QWidget* widget = widgetFor(*id)) widget->setFocus(reason);
+}
+
 void ScreenPage::focusFirst() {
-  // A frame that covers the screen holds the keyboard: on its chosen option.
-  if (screen_)
-    if (const Control* frame = screen_->coveringFrame()) {
-      for (const Control& c : screen_->controls())
-        if (c.parent == frame->id.name && c.kind == Kind::Option && c.checked)
-          if (const ControlItem* chosen = items_.find(c.id); chosen && canTakeFocus(*chosen->widget)) {
-            chosen->widget->setFocus(Qt::OtherFocusReason);
-            return;
-          }
-      const std::vector<QWidget*> stops = tabStops(*screen_, items_);
-      if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  if (screen_)
-    if (const ControlItem* first = items_.find(screen_->properties().firstFocus);
-        first && canTakeFocus(*first->widget)) {
-      first->widget->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  for (QWidget* widget : tabOrder_)
-    if (canTakeFocus(*widget)) {
-      widget->setFocus(Qt::OtherFocusReason);
-      return;
-    }
+  if (screen_) focusOn(startingFocus(*screen_, stacking_));
 }
 
 void ScreenPage::takeFocus() {
   if (!screen_ || !isVisible()) return;
   // The page that went behind may have handed its focus down the window's
   // chain into this one, to wherever: the page starts where it should.
-  const ControlItem* asked = focusRequests_ > 0 ? items_.find(screen_->focus()) : nullptr;
-  if (asked && canTakeFocus(*asked->widget))
-    asked->widget->setFocus(Qt::OtherFocusReason);
-  else
-    focusFirst();
+  focusOn(focusOnArrival(*screen_, stacking_));
 }
 
 void ScreenPage::settleFocus() {

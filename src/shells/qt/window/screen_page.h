@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/model/screen.h"
+#include "core/model/stacking.h"
 #include "shells/qt/drawing/design_scale.h"
 #include "shells/qt/widgets/control_items.h"
 
@@ -96,7 +97,11 @@ class ScreenPage : public QWidget {
   void syncFocus(bool focusWentDark);
   bool canTakeFocus(const QWidget& widget) const;
   QWidget* focusedHere() const;
+  // Gives the keyboard to the control the core names, if any.
+  void focusOn(const std::optional<ControlId>& id, Qt::FocusReason reason = Qt::OtherFocusReason);
   void focusFirst();
+  // A label that takes the keyboard comes to the front.
+  void bringToFront(const ControlId& id);
   // When no control of the shown page has the keyboard, the first one does.
   void settleFocus();
   std::optional<char16_t> send(const Event& event);
@@ -112,7 +117,7 @@ class ScreenPage : public QWidget {
   TextKeys* textKeys_ = nullptr;
   Announcer* announcer_ = nullptr;
   ControlItems items_;
-  std::vector<QWidget*> tabOrder_;  // the widgets that take the focus, in reading order
+  Stacking stacking_;  // which widget lies over which, as they are raised
   std::unique_ptr<LabelDrag> drag_;
   DesignScale scale_;
   Color background_ = 0;

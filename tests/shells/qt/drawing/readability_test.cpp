@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "core/frame/tavolozza.h"
+#include "core/look/readable_colors.h"
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/support/message_box_answerer.h"
 #include "shells/qt/support/shell_fixture.h"
@@ -17,8 +18,12 @@
 namespace qt_testing {
 namespace {
 
-using ui::qt::contrastRatio;
 using ui::qt::toQColor;
+
+// Contrast as the core measures it, of the colours the widgets were given.
+double contrastRatio(const QColor& a, const QColor& b) {
+  return ui::contrastRatio(ui::qt::fromQColor(a), ui::qt::fromQColor(b));
+}
 
 class ReadabilityTest : public ShellTest {
  protected:
@@ -41,13 +46,6 @@ class ReadabilityTest : public ShellTest {
     return outline.isValid() ? std::max(plain, contrastRatio(outline, background)) : plain;
   }
 };
-
-TEST_F(ReadabilityTest, ContrastIsMeasuredAsTheGuidelinesDo) {
-  EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
-  EXPECT_NEAR(contrastRatio(Qt::white, Qt::white), 1.0, 0.01);
-  EXPECT_NEAR(contrastRatio(Qt::black, QColor(0x00, 0x00, 0xFF)), 2.44, 0.01);
-  EXPECT_NEAR(contrastRatio(QColor(0x00, 0x00, 0xFF), Qt::black), 2.44, 0.01);
-}
 
 TEST_F(ReadabilityTest, BlackTextGetsALightOutlineWhereItWouldHardlyShow) {
   openTexts();
