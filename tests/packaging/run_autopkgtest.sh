@@ -16,7 +16,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 rm -rf "$out/autopkgtest"
 # 0 is every test passed; 2 (a test skipped) and 8 (none ran) fail here too.
-$sudo autopkgtest --output-dir "$out/autopkgtest" "${changes[0]}" -- null || fail "autopkgtest ended with $?"
+# QUORINA_XVFB_SERVERNUM, if set, is where the smoke test's display search starts.
+environment=()
+[ -n "${QUORINA_XVFB_SERVERNUM:-}" ] && environment=(--env="QUORINA_XVFB_SERVERNUM=$QUORINA_XVFB_SERVERNUM")
+$sudo autopkgtest "${environment[@]}" --output-dir "$out/autopkgtest" "${changes[0]}" -- null ||
+  fail "autopkgtest ended with $?"
 
 if dpkg-query -W -f '${db:Status-Status}' quorina 2>/dev/null | grep -qx installed; then
   installed=$(dpkg -L quorina)
@@ -27,7 +31,7 @@ if dpkg-query -W -f '${db:Status-Status}' quorina 2>/dev/null | grep -qx install
   [ -z "$status" ] || [ "$status" = not-installed ] || fail "after purge, quorina is $status"
   # Every file and folder of the package is gone, but the folders others share.
   while IFS= read -r path; do
-    [ -n "$path" ] && [ "$path" != /. ] || continue
+    if [ -z "$path" ] || [ "$path" = /. ]; then continue; fi
     [ -e "$path" ] || [ -L "$path" ] || continue
     [ -d "$path" ] && [ ! -L "$path" ] && dpkg -S "$path" >/dev/null 2>&1 && continue
     fail "purge left $path"
