@@ -3,18 +3,29 @@
 # and relocations resolved at start and then made read-only (full RELRO with
 # BIND_NOW). The sanitized test build goes without: the sanitizers watch the
 # same faults their own way, and fortified calls would hide some from them.
+# A flag that the builder already gives (a distribution's CXXFLAGS and
+# LDFLAGS, which CMake reads from the environment) is left to the builder.
 # WebAssembly has no such machine code to harden.
 if(NOT QUORINA_HARDEN OR QUORINA_SANITIZE OR EMSCRIPTEN)
   return()
 endif()
 
+# Adds each compile option unless the builder's flags match its pattern.
+function(quorina_harden pattern)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "${pattern}")
+    add_compile_options(${ARGN})
+  endif()
+endfunction()
+
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 
-add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
+quorina_harden("-fstack-protector" -fstack-protector-strong)
+quorina_harden("-fstack-clash-protection" -fstack-clash-protection)
+quorina_harden("-Wformat" -Wformat -Werror=format-security)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
-  add_compile_options(-fcf-protection)
+  quorina_harden("-fcf-protection" -fcf-protection)
 endif()
 
 # Fortified calls need the optimizer; level 3 (GCC 12 with glibc 2.34 on)
@@ -24,6 +35,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
 else()
   set(QUORINA_FORTIFY_LEVEL 2)
 endif()
-add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${QUORINA_FORTIFY_LEVEL}>")
+quorina_harden("_FORTIFY_SOURCE"
+  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${QUORINA_FORTIFY_LEVEL}>")
 
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-z,?relro")
+  add_link_options(LINKER:-z,relro)
+endif()
+if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-z,?now")
+  add_link_options(LINKER:-z,now)
+endif()

@@ -16,6 +16,8 @@ QUORINA_PACKAGES=(
   fonts-liberation xvfb xauth
   # a screen reader's view over the AT-SPI bus, in a D-Bus session of the test's own
   dbus at-spi2-core python3-pyatspi xdotool
+  # the Debian package made and tested the distribution's way (debian/)
+  debhelper autopkgtest fonts-dejavu-core x11-apps
 )
 
 quorina_missing_packages() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds Quorina with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test headless; then makes the
-# Debian package from a release build and reviews it.
+# Debian source and binary packages the distribution's way and reviews them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -14,12 +14,6 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORINA_SANITIZE=ON -DQUORINA_WERROR=ON \
   "${launcher[@]}"
 cmake --build build-test
-
-# The package is checked as it ships: a hardened release build without the
-# sanitizers, of what the package holds only (no tests, no tools).
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_WERROR=ON -DQUORINA_BUILD_BENCH=OFF \
-  "${launcher[@]}"
-cmake --build build-package --target quorina_package_files
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
@@ -34,4 +28,15 @@ emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_W
 cmake --build build-wasm
 (cd build-wasm && ctest --output-on-failure --timeout 600)
 scripts/soak_native_vs_wasm.sh build-test/tools/monkey_soak build-wasm/tools/monkey_soak.js 20000 7
-(cd build-package && ctest -L package --output-on-failure --timeout 600)
+
+# The Debian package: dpkg-buildpackage builds the source and binary packages
+# in build-deb/ with Debian's flags and runs the test suite there as a
+# distribution's build does (without the sanitizers); then lintian and the
+# package's checks, its autopkgtest against the installed .deb, and purge.
+# None of them sees the sanitized suite's settings.
+(
+  unset QT_QPA_PLATFORM ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+  DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2}" packaging/make_debian_package.sh build-deb
+  tests/packaging/check_debian_package.sh build-deb .
+  tests/packaging/run_autopkgtest.sh build-deb
+)

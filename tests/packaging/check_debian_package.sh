@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a release build folder, in a scratch folder,
-# and checks it the way a distribution reviews a package: its fields, that it
-# holds every file where the program looks for it and no maintainer scripts,
-# lintian with no error or warning, a hardened program and module, and no
-# build or source folder named in any installed file; then runs the packaged
-# program.
-# Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR VERSION ID
+# Checks the Debian packages that packaging/make_debian_package.sh made, the
+# way a distribution reviews them: lintian on the source and binary packages
+# with no error or warning, the binary package's fields, that it holds every
+# file where the program looks for it and no maintainer scripts, a hardened
+# program and modules, and no build or source folder named in any installed
+# file; then runs the packaged program.
+# Usage: check_debian_package.sh OUT_DIR SOURCE_DIR
 set -euo pipefail
-build=$(realpath "$1") source=$(realpath "$2") version=$3 id=$4
+out=$(realpath "$1") source=$(realpath "$2")
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+upstream=${version%-*}
+arch=$(dpkg --print-architecture)
+deb=$out/quorina_${version}_$arch.deb
+changes=$out/quorina_${version}_$arch.changes
+for file in "$deb" "$changes" "$out/quorina_$version.dsc"; do
+  [ -f "$file" ] || { echo "no $file"; ls "$out"; exit 1; }
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log"
-  exit 1
-fi
-deb=("$scratch"/quorina_*.deb)
-[ -f "${deb[0]}" ] || { echo "no quorina_*.deb made"; ls "$scratch"; exit 1; }
-deb=${deb[0]}
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -26,9 +27,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # architecture, and one maintainer with an address (a comma would make two).
 declare -A fields=(
   [Package]="^quorina$"
-  [Version]="^${version//./\\.}-[0-9]+$"
+  [Version]="^${upstream//./\\.}-[0-9]+$"
   [Section]="^education$"
-  [Architecture]="^$(dpkg --print-architecture)$"
+  [Architecture]="^$arch$"
   [Maintainer]="^[^,<>]+ <[^@ ]+@[^@ ]+>$"
   [Description]="."
 )
@@ -50,6 +51,9 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 # Files, as dpkg-deb lists them ("./path", a link as "./path -> target").
 listing=$(dpkg-deb --contents "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
+# The program's id names its desktop entry, metainfo and icon.
+id=$(sed -n 's|^\./usr/share/applications/\(.*\)\.desktop$|\1|p' <<<"$listing")
+[ -n "$id" ] || fail "no desktop entry"
 expected=(
   "./usr/bin/quorina -> ../lib/quorina/quorina"
   "./usr/lib/quorina/quorina"
@@ -71,8 +75,10 @@ done
 
 dpkg-deb --extract "$deb" "$scratch/root"
 
-# Lintian as a distribution runs it; any error or warning fails.
-if ! lintian --pedantic --info --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
+# Lintian as a distribution runs it, on the .changes and so on what it lists
+# (the .dsc, the source, the .deb and its debug symbols); any error or
+# warning fails.
+if ! lintian --pedantic --info --display-info --fail-on error,warning "$changes" >"$scratch/lintian.log" 2>&1; then
   fail "lintian:"
   cat "$scratch/lintian.log"
 fi
@@ -95,7 +101,7 @@ done < <(find "$scratch/root" -type f)
 # not load anything from there, and the package must not depend on where it
 # was made.
 while IFS= read -r file; do
-  for folder in "$build" "$source"; do
+  for folder in "$out" "$source"; do
     if strings -a "$file" | grep -F -- "$folder" >/dev/null; then fail "${file#"$scratch/root"} names $folder"; fi
   done
 done < <(find "$scratch/root" -type f)
@@ -104,7 +110,7 @@ done < <(find "$scratch/root" -type f)
 # unknown argument with the usage.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/root/usr/bin/quorina" --version) ||
   fail "the packaged program did not answer --version"
-[ "$answer" = "quorina $version" ] || fail "--version answered '$answer'"
+[ "$answer" = "quorina $upstream" ] || fail "--version answered '$answer'"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/root/usr/bin/quorina" --bogus 2>"$scratch/bogus.err" ||
   status=$?
