@@ -82,10 +82,10 @@ void ShellWindow::followLooks(ScreenPage& page) {
   if (windowTitle() != page.windowTitle()) setWindowTitle(page.windowTitle());
   // The window is a frame, whose name Orca says as the window is taken up
   // (at start, and back from a message box), not as it changes: renamed while
-  // it is not active, the page leaves the name out of what it says next.
+  // it is away or coming back, the page leaves the name out of what it says next.
   if (accessibleName() != page.spokenName()) {
     setAccessibleName(page.spokenName());
-    if (!isActiveWindow()) page.windowRenamed();
+    if (awayOrComingBack_) page.windowRenamed();
   }
   if (windowIcon().cacheKey() != page.windowIcon().cacheKey()) setWindowIcon(page.windowIcon());
 }
@@ -102,7 +102,16 @@ void ShellWindow::resizeEvent(QResizeEvent* event) {
 // page's announcement is said once more, without what it has just heard.
 void ShellWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || takenUp_ || !isActiveWindow()) return;
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    awayOrComingBack_ = true;
+    return;
+  }
+  // Back: the event that brought it back (the answer to a box) may rename it
+  // still, before this comes round.
+  QMetaObject::invokeMethod(
+      this, [this] { awayOrComingBack_ = false; }, Qt::QueuedConnection);
+  if (takenUp_) return;
   takenUp_ = true;
   QMetaObject::invokeMethod(
       this,

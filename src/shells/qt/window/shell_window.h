@@ -53,6 +53,8 @@ class ShellWindow : public QWidget {
   QMetaObject::Connection displayChanges_;
   CursorBlink cursorBlink_;
   bool takenUp_ = false;  // the window has been active once
+  // Not active, or just back and the event that brought it back not yet over.
+  bool awayOrComingBack_ = true;
 };
 
 }  // namespace ui::qt

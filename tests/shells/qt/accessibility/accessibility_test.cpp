@@ -280,6 +280,7 @@ TEST_F(AccessibilityTest, TheWindowsNameIsLeftOutOnlyWhenTheWindowIsTakenUpWithI
   // Renamed in the active window: Orca does not say it, the page does.
   QApplication::setActiveWindow(&host.window());
   ASSERT_TRUE(host.window().isActiveWindow());
+  QCoreApplication::processEvents();  // the event that brought it back is over
   widget<QPushButton>("Prova")->click();
   EXPECT_EQ(window().announcer().toScreenReader(), QStringLiteral("Confronta i numeri. Scegli."));
   // The voice follows no window: it says the whole.
