@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "shells/qt/accessibility/accessible_roles.h"
 #include "shells/qt/window/screen_page.h"
 
 namespace ui::qt {
@@ -13,6 +14,8 @@ namespace ui::qt {
 ShellWindow::ShellWindow() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("Quorina"));
+  // Pages kept behind the one showing are not there for a screen reader.
+  exposeShownChildrenOnly(*this);
   // Pages are laid out for the final size from the start, so nothing is fitted twice.
   if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
   followDisplay(QGuiApplication::primaryScreen());
@@ -75,11 +78,15 @@ void ShellWindow::bringToFront(ScreenPage& page) {
   page.takeFocus();
 }
 
-void ShellWindow::followLooks(const ScreenPage& page) {
+void ShellWindow::followLooks(ScreenPage& page) {
   if (windowTitle() != page.windowTitle()) setWindowTitle(page.windowTitle());
-  // A screen without a name of its own is the program's window.
-  const QString spoken = page.spokenName().isEmpty() ? QStringLiteral("Quorina") : page.spokenName();
-  if (accessibleName() != spoken) setAccessibleName(spoken);
+  // The window is a frame, whose name Orca says as the window is taken up
+  // (at start, and back from a message box), not as it changes: renamed while
+  // it is away or coming back, the page leaves the name out of what it says next.
+  if (accessibleName() != page.spokenName()) {
+    setAccessibleName(page.spokenName());
+    if (awayOrComingBack_) page.windowRenamed();
+  }
   if (windowIcon().cacheKey() != page.windowIcon().cacheKey()) setWindowIcon(page.windowIcon());
 }
 
@@ -87,6 +94,31 @@ void ShellWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   for (const auto& page : pages_)
     if (page) page->setGeometry(rect());
+}
+
+// The first page speaks as it is built, before the window is shown and a
+// screen reader has anything to listen to; as the window is first taken up,
+// the screen reader says its name and the focused control, and after them the
+// page's announcement is said once more, without what it has just heard.
+void ShellWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    awayOrComingBack_ = true;
+    return;
+  }
+  // Back: the event that brought it back (the answer to a box) may rename it
+  // still, before this comes round.
+  QMetaObject::invokeMethod(
+      this, [this] { awayOrComingBack_ = false; }, Qt::QueuedConnection);
+  if (takenUp_) return;
+  takenUp_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (ScreenPage* page = shownPage()) page->sayAgain(QStringList{accessibleName()});
+      },
+      Qt::QueuedConnection);
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
