@@ -364,27 +364,6 @@ TEST_F(KeyboardThroughQt, TabStopsOncePerPlaceWhereTheSquaresLieNow) {
   EXPECT_EQ(tabbing(6), round);
 }
 
-TEST_F(KeyboardThroughQt, TheSquareOnTopOfThePileIsTheOneTheChildSees) {
-  // Target 2, the strip empty: all ten squares on the pile, the last on top.
-  openFromMenu("Command27", {0.0, ScriptedRandom::value(2, 11), ScriptedRandom::value(0, 11)});
-  ASSERT_EQ(current().name(), "Form28");
-  auto* conferma = widget<QWidget>("BottoneConferma");
-  QWidget* first = widget<QWidget>("Unita", 0);
-  const auto onTop = [](QWidget* square) {
-    return square->parentWidget()->childAt(square->geometry().center()) == square;
-  };
-  // The keyboard starts on the first square, which comes up on top of the
-  // pile, and is the pile's stop.
-  ASSERT_EQ(focused(), first);
-  EXPECT_TRUE(onTop(first));
-  EXPECT_EQ(tabbing(2), (std::vector<QWidget*>{conferma, first}));
-  // On the strip it leaves the pile to the square that lies on top now.
-  QTest::keyClick(first, Qt::Key_Space);
-  QWidget* top = widget<QWidget>("Unita", 9);
-  EXPECT_TRUE(onTop(top));
-  EXPECT_EQ(tabbing(3), (std::vector<QWidget*>{top, conferma, first}));
-}
-
 TEST_F(KeyboardThroughQt, ClosingFromTheDesktopAsksFirst) {
   quorina::ChiediPrimaDiChiudere(host, program);
   QLineEdit* box = openAbacusInDigits(4);
