@@ -15,6 +15,9 @@ QUORINA_PACKAGES=(
   fonts-liberation xvfb xauth
   # a screen reader's view over the AT-SPI bus, in a D-Bus session of the test's own
   dbus at-spi2-core python3-pyatspi xdotool
+  # the browser version: the core through emscripten, the fonts as woff2, and
+  # its tests in headless Chromium driven from node (npm for the pinned driver)
+  emscripten woff2 chromium nodejs
 )
 
 quorina_missing_packages() {
@@ -28,6 +31,9 @@ quorina_missing_packages() {
 quorina_install_deps() {
   local missing
   missing=$(quorina_missing_packages)
+  # npm comes with some builds of node (NodeSource's), as a package of its own with Debian's.
+  command -v npm >/dev/null || missing="$missing npm"
+  missing="${missing# }"
   [ -z "$missing" ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
