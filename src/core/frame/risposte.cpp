@@ -1,11 +1,11 @@
 #include "core/frame/risposte.h"
 
+#include "core/frame/nearest_double.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace quorina {
 
@@ -61,8 +61,8 @@ double ReadPrefixed(std::string_view digits, int radix) {
 }
 
 // digits × 10^exponent, rounded to the nearest double. The digits are first
-// stripped of zeros at both ends, so that the text handed to from_chars stays
-// short in its exponent whatever was typed.
+// stripped of zeros at both ends, so that the exponent handed on stays small
+// whatever was typed.
 double Decimal(std::string_view digits, std::int64_t exponent) {
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return 0;
@@ -74,18 +74,7 @@ double Decimal(std::string_view digits, std::int64_t exponent) {
   if (top > kTopOverflow) return kInfinity;
   if (top < kTopUnderflow) return 0;
 
-  std::string text(digits);
-  text += 'e';
-  char buffer[24];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, exponent);
-  text.append(buffer, written.ptr);
-
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  (void)end;
-  // Out of range only at the very edges: too large or too close to zero.
-  if (error == std::errc::result_out_of_range) return top > 0 ? kInfinity : 0;
-  return value;
+  return NearestDouble(digits, exponent);
 }
 
 double ReadNumber(std::string_view s) {
