@@ -27,3 +27,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 (cd build-test && ctest --output-on-failure --timeout 600)
 (cd build-package && ctest -L package --output-on-failure --timeout 600)
+
+# The browser version, built as scripts/web.sh builds it, tested in headless
+# Chromium through puppeteer-core (pinned by the lock file; it downloads no browser).
+scripts/web.sh --build-only
+(cd tests/shells/web && npm ci --no-audit --no-fund --loglevel=error && npm test)

@@ -104,3 +104,62 @@ export async function row(page, control) {
 export async function focusedControl(page) {
   return page.evaluate(() => document.activeElement?.dataset?.control ?? null);
 }
+
+// Where the page differs from the core's table of the screen in front: each
+// control's element, shown or hidden, its caption, text or check mark.
+export function differences(page) {
+  return page.evaluate(() => {
+    const t = window.quorina.table();
+    const found = [];
+    if (document.documentElement.dataset.screen !== t.name) found.push(`screen ${t.name}`);
+    for (const c of t.controls) {
+      const name = c.index >= 0 ? `${c.name}(${c.index})` : c.name;
+      const el = document.querySelector(`[data-control="${name}"]`);
+      if (!el) {
+        found.push(`${name}: no element`);
+        continue;
+      }
+      if (el.hidden === c.visible) found.push(`${name}: hidden ${el.hidden}`);
+      const text = {
+        label: () => el.textContent,
+        button: () => el.querySelector('.caption').textContent,
+        textbox: () => el.value,
+        option: () => el.textContent,
+        frame: () => el.querySelector('.caption').textContent,
+      }[c.kind]?.();
+      if (text !== undefined && text !== c.caption) found.push(`${name}: "${text}" for "${c.caption}"`);
+      if (c.kind === 'option' && el.getAttribute('aria-checked') !== String(c.checked))
+        found.push(`${name}: checked`);
+    }
+    return found;
+  });
+}
+
+// The menu bar's command with this caption, chosen with the mouse.
+export async function menuCommand(page, caption) {
+  const items = await page.$$('.menu-bar [role^="menuitem"]');
+  for (const item of items) {
+    if ((await item.evaluate((e) => e.textContent.trim())) === caption) {
+      await item.click();
+      return;
+    }
+  }
+  throw new Error(`no menu command ${caption}`);
+}
+
+// The score as the exercise screen shows it: right and wrong answers.
+export async function score(page) {
+  const t = await table(page);
+  const count = (name) => Number(t.controls.find((c) => c.name === name)?.caption.trim() ?? NaN);
+  return { right: count('EtichettaEsatti'), wrong: count('EtichettaErrati') };
+}
+
+// From the title screen to the exercise behind the menu's button `entry`.
+export async function openExercise(page, entry) {
+  await click(page, 'Command1');
+  await waitForScreen(page, 'FormMenu');
+  await click(page, entry);
+  await page.waitForFunction(() => document.documentElement.dataset.screen !== 'FormMenu');
+}
+
+export const answers = (s) => s.right + s.wrong;

@@ -41,7 +41,8 @@ export function serve(folder, port, host = '127.0.0.1') {
         response.writeHead(403).end();
         return;
       }
-      if (!(await stat(file)).isFile()) throw new Error('not a file');
+      const found = await stat(file);
+      if (!found.isFile()) throw new Error('not a file');
       const headers = {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
         'Content-Security-Policy': CONTENT_SECURITY_POLICY,
@@ -51,7 +52,9 @@ export function serve(folder, port, host = '127.0.0.1') {
       };
       let body;
       const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
-      if (gzip) body = await readFile(`${file}.gz`).catch(() => null);
+      // Only a compressed copy made after the file: an older one is stale.
+      const packed = gzip ? await stat(`${file}.gz`).catch(() => null) : null;
+      if (packed && packed.mtimeMs >= found.mtimeMs) body = await readFile(`${file}.gz`).catch(() => null);
       if (body) headers['Content-Encoding'] = 'gzip';
       else body = await readFile(file);
       headers['Content-Length'] = body.length;

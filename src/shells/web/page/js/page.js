@@ -82,8 +82,9 @@ export class Page {
     let top = 0;
     const width = window.innerWidth;
     const height = window.innerHeight;
-    this.root.style.setProperty('--band-font', `${Math.max(14, Math.round(height / 40))}px`);
-    this.root.style.setProperty('--focus-breadth', `${focusBreadth(height)}px`);
+    const rootStyle = document.documentElement.style;
+    rootStyle.setProperty('--band-font', `${Math.max(14, Math.round(height / 40))}px`);
+    rootStyle.setProperty('--focus-breadth', `${focusBreadth(height)}px`);
     if (this.titleStrip) top += this.titleStrip.offsetHeight;
     if (this.menuBar) top += this.menuBar.element.offsetHeight;
     Object.assign(this.canvas.style, { top: `${top}px`, height: `${Math.max(0, height - top)}px` });

@@ -46,6 +46,10 @@ export class Sounds {
   }
 
   play(name) {
+    // What was heard last, and how many sounds so far, for whoever checks the page.
+    const root = document.documentElement.dataset;
+    root.lastSound = name;
+    root.sounds = String(Number(root.sounds ?? 0) + 1);
     this.stop();
     if (!this.context) return;
     const ticket = {};
@@ -61,7 +65,6 @@ export class Sounds {
         ticket.source = source;
       })
       .catch(() => {});
-    document.documentElement.dataset.lastSound = name;
   }
 
   stop() {
