@@ -57,7 +57,8 @@ async function checkNamesAndRoles(page) {
     const node = tree.find((n) => n.control === key(c) && !n.ignored);
     assert.ok(node, `${key(c)} is in the tree`);
     assert.ok(c.accessibleName.length > 0, `${key(c)} has a name in the table`);
-    assert.equal(node.name, c.accessibleName, `${key(c)}: its name`);
+    // A name is heard with its blanks run together.
+    assert.equal(node.name, c.accessibleName.replace(/\s+/g, ' '), `${key(c)}: its name`);
     assert.equal(node.role, ROLES[c.role] ?? c.role, `${key(c)}: its role`);
   }
 }

@@ -25,16 +25,22 @@ describe('reach-a-number: a square dragged onto the strip and back into the bin'
     test(way, async () => {
       const page = await openPage(browser, origin, options);
       await openExercise(page, 'Command27');
+      // One square at least in the bin (the strip may start full).
+      const full = (await table(page)).controls.find((c) => c.draggable && c.accessibleName.includes('striscia'));
+      if (full) await drag(page, full, 'Image1', { touch: options.touch, across: 0.9 });
       const t = await table(page);
       const before = onStrip(t);
       const pile = t.controls.find((c) => c.draggable && !c.accessibleName.includes('striscia'));
       assert.ok(pile, 'a square in the bin');
+      // At the strip's far end and beside the bin's pile: places no square covers.
       await drag(page, pile, 'picture1', { touch: options.touch, across: 0.97 });
       const moved = await table(page);
       assert.equal(onStrip(moved), before + 1, 'one more on the strip');
       assert.match(moved.announcement, /striscia/);
-      const square = moved.controls.find((c) => key(c) === key(pile));
-      await drag(page, square, 'Image1', { touch: options.touch });
+      // The pile's top square went, whichever of the pile it was.
+      const square = moved.controls.find((c) => c.draggable && c.accessibleName.includes('striscia') &&
+        !t.controls.find((o) => key(o) === key(c)).accessibleName.includes('striscia'));
+      await drag(page, square, 'Image1', { touch: options.touch, across: 0.9 });
       assert.equal(onStrip(await table(page)), before, 'back in the bin');
       // A drop on nothing that takes it leaves the square where it was.
       await drag(page, pile, 'EtichettaNumero', { touch: options.touch });

@@ -137,7 +137,8 @@ export class Drill {
       const squares = (await table(this.page)).controls.filter((c) => c.draggable);
       for (const square of squares) {
         const on = (await table(this.page)).controls.find((c) => key(c) === key(square));
-        if (on.accessibleName.includes('striscia')) await drag(this.page, square, 'Image1');
+        // Beside the pile, which covers the bin's middle.
+        if (on.accessibleName.includes('striscia')) await drag(this.page, square, 'Image1', { across: 0.9 });
       }
       for (const square of squares) {
         if (this.done()) return;

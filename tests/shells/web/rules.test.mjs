@@ -36,7 +36,7 @@ async function focusOnShownInput(page) {
 
 describe('one press is at most one answer', () => {
   const presses = [
-    ['a double click', {}, (page) => click(page, SIGN, { clickCount: 2 })],
+    ['a double click', {}, (page) => click(page, SIGN, { count: 2 })],
     ['a triple click', {}, async (page) => {
       // The pointer already rests on the sign.
       for (let n = 1; n <= 3; n += 1) {
@@ -81,7 +81,7 @@ describe('one press is at most one answer', () => {
 
   test('a double click on "Avvio": its second press answers nothing on the menu', async () => {
     const page = await openPage(browser, origin);
-    await click(page, 'Command1', { clickCount: 2 });
+    await click(page, 'Command1', { count: 2 });
     await waitForScreen(page, 'FormMenu');
     await new Promise((r) => setTimeout(r, 200));
     assert.equal(await screenName(page), 'FormMenu');
@@ -91,14 +91,23 @@ describe('one press is at most one answer', () => {
 });
 
 describe('controls that take no input', () => {
-  test('disabled: "avanti" while the question is open', async () => {
+  test('disabled: the signs, once answered, until "avanti"', async () => {
     const page = await openPage(browser, origin);
     await openExercise(page, COMPARISON);
-    const avanti = (await table(page)).controls.find((c) => c.name === 'BottoneAvanti');
-    assert.equal(avanti.takesInput, false);
+    // Signs until the right one: then they wait for "avanti".
+    for (let index = 0; index < 3; index += 1) {
+      const row = (await table(page)).controls.find((c) => key(c) === key({ name: 'Comando', index }));
+      if (row.takesInput) await click(page, row);
+    }
+    const sign = (await table(page)).controls.find((c) => key(c) === key(SIGN));
+    assert.equal(sign.takesInput, false, 'the sign waits for "avanti"');
     const before = JSON.stringify(await table(page));
-    await click(page, 'BottoneAvanti');
-    assert.equal(JSON.stringify(await table(page)), before);
+    await click(page, SIGN);
+    await click(page, SIGN, { count: 2 });
+    await (await page.$(`[data-control="${key(SIGN)}"]`)).focus();
+    assert.notEqual(await focusedControl(page), key(SIGN), 'the keyboard cannot reach it');
+    assert.ok(JSON.stringify(await table(page)) === before, 'nothing changed');
+    assert.ok(await focusOnShownInput(page));
     await page.close();
   });
 
@@ -113,9 +122,11 @@ describe('controls that take no input', () => {
     const before = JSON.stringify((await table(page)).controls.filter((c) => c.name !== 'Option3D1'));
     // Straight at the button, through the frame: it is the frame that takes the press.
     await page.evaluate((k) => document.querySelector(`[data-control="${k}"]`).click(), key(covered[0]));
-    await (await page.$(`[data-control="${key(covered[0])}"]`)).focus().catch(() => {});
-    await page.keyboard.press('Enter');
-    assert.equal(JSON.stringify((await table(page)).controls.filter((c) => c.name !== 'Option3D1')), before);
+    await (await page.$(`[data-control="${key(covered[0])}"]`)).focus();
+    assert.match((await focusedControl(page)) ?? '', /^Option3D1/, 'the keyboard stays in the frame');
+    await page.keyboard.press('Tab');
+    assert.ok(JSON.stringify((await table(page)).controls.filter((c) => c.name !== 'Option3D1')) === before,
+      'the numbers under the frame unchanged');
     // The keyboard stays inside the frame.
     for (let n = 0; n < 14; n += 1) {
       await page.keyboard.press('Tab');

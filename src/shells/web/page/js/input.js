@@ -4,6 +4,8 @@
 // double click, a key's repeats and a press that began on the page before
 // are dropped, and so is anything aimed at a control that takes no input.
 
+import { canFocus } from './controls.js';
+
 const LEFT = 1, RIGHT = 2, MIDDLE = 4; // the screens' button codes
 const ENTER = 13, BACKSPACE = 8;
 const LONG_PRESS_MS = 600; // a finger held this long on a rod is a right press
@@ -45,7 +47,26 @@ export class Input {
     root.addEventListener('dblclick', (e) => e.preventDefault(), true);
     root.addEventListener('contextmenu', (e) => e.preventDefault());
     root.addEventListener('input', (e) => this.changed(e));
-    root.addEventListener('focusin', () => this.keysDown.clear());
+    root.addEventListener('focusin', (e) => {
+      this.keysDown.clear();
+      // Nor does a control that takes no input hold the keyboard, however it got there.
+      const el = this.controlElement(e.target);
+      if (el && !canFocus(el.control)) this.page.settleFocus();
+    });
+    // A press on what cannot hold the keyboard (a label, the screen, a control
+    // gone dark under a double click's second press) leaves it where it was.
+    root.addEventListener('mousedown', (e) => {
+      const el = this.controlElement(e.target);
+      if (!el || !el.control.focusable || !el.control.takesInput) e.preventDefault();
+    });
+    // And should the focus get lost all the same, it comes back to the page.
+    document.addEventListener('focusout', (e) => {
+      if (e.relatedTarget) return;
+      setTimeout(() => {
+        const active = document.activeElement;
+        if ((!active || active === document.body) && !this.app.dialogOpen()) this.page.settleFocus();
+      });
+    });
     document.addEventListener('keydown', (e) => this.keyDown(e), true);
     document.addEventListener('keyup', (e) => this.keyUp(e), true);
   }

@@ -14,6 +14,8 @@ export class MenuBar {
     this.list = null;
     this.returnFocus = null;
     this.element.addEventListener('keydown', (e) => this.key(e));
+    // A command chosen with the mouse leaves the keyboard where it was, as the desktop's menu bar does.
+    this.element.addEventListener('mousedown', (e) => e.preventDefault());
     this.element.addEventListener('focusout', (e) => {
       if (!this.element.contains(e.relatedTarget)) this.closeList();
     });

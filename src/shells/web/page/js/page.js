@@ -97,7 +97,8 @@ export class Page {
     return changed;
   }
 
-  sync(fresh) {
+  // `rescaled`: the window changed size since the last layout.
+  sync(fresh, rescaled = false) {
     const t = this.table;
     const background = cssColor(t.background);
     document.documentElement.style.background = background;
@@ -106,7 +107,7 @@ export class Page {
     document.title = t.title.trim() || t.spokenName || 'Quorina';
     this.canvas.setAttribute('aria-label', t.spokenName);
     if (this.menuBar) this.menuBar.sync(t.menu);
-    const relayout = this.layout() || fresh;
+    const relayout = this.layout() || fresh || rescaled;
     const frames = new Map(t.controls.filter((c) => c.kind === 'frame').map((c) => [c.name, c.at]));
     const context = {
       scale: this.scale,
@@ -121,7 +122,7 @@ export class Page {
 
   relayout() {
     if (!this.table) return;
-    if (this.layout()) this.sync(false);
+    if (this.layout()) this.sync(false, true);
   }
 
   // The control element holding the keyboard, if it is on this page.
