@@ -140,10 +140,12 @@ export class Drill {
         // Beside the pile, which covers the bin's middle.
         if (on.accessibleName.includes('striscia')) await drag(this.page, square, 'Image1', { across: 0.9 });
       }
-      for (const square of squares) {
-        if (this.done()) return;
+      for (let n = 0; n < squares.length && !this.done(); n += 1) {
+        // Whichever square lies on top of the pile now.
+        const pile = (await table(this.page)).controls.find((c) => c.draggable && !c.accessibleName.includes('striscia'));
+        if (!pile) break;
         // At the strip's far end, which no square covers.
-        await drag(this.page, square, 'picture1', { across: 0.97 });
+        await drag(this.page, pile, 'picture1', { across: 0.97 });
         await confirm();
       }
     }
