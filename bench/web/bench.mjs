@@ -47,21 +47,24 @@ function twinItems(t, width, height) {
     .map((c) => [c.at[0] * k, c.at[1] * k, c.at[2] * k, c.at[3] * k, c.caption, c.font.points * 20 * k]);
 }
 
+// Bytes of what was fetched before the title screen showed (the page marks
+// that moment), and of everything once the page is still (sounds, later
+// fonts, the offline copy), as the browser counts them on the wire.
 async function bytesOnTheWire(browser, origin) {
   const page = await browser.newPage();
-  const session = await page.createCDPSession();
-  await session.send('Network.enable');
-  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-  let bytes = 0;
-  session.on('Network.loadingFinished', (e) => (bytes += e.encodedDataLength));
+  await page.setCacheEnabled(false);
   await page.setViewport({ width: 1366, height: 768 });
   await page.goto(origin + '/');
   await page.waitForSelector('html[data-ready="true"]');
-  const beforeTitle = bytes;
   await new Promise((r) => setTimeout(r, 3000));
-  const all = bytes;
+  const bytes = await page.evaluate(() => {
+    const title = performance.getEntriesByName('quorina-title')[0].startTime;
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    const sum = (list) => list.reduce((total, e) => total + e.transferSize, 0);
+    return { beforeTitle: sum(entries.filter((e) => e.responseEnd <= title)), all: sum(entries) };
+  });
   await page.close();
-  return { beforeTitle, all };
+  return bytes;
 }
 
 async function timeToTitle(browser, url, readySelector = 'html[data-ready="true"]') {
@@ -124,10 +127,14 @@ try {
   await twin.goto(`${twinOrigin}/#`);
   await twin.waitForSelector('html[data-ready="true"]');
   const ratios = [];
+  // A page behind another gets no frames: each is brought to the front to be timed.
   const change = async (name, press) => {
+    await page.bringToFront();
     const ms = await timedChange(page, press);
     const items = twinItems(await table(page), 1366, 768);
+    await twin.bringToFront();
     const bare = await twin.evaluate((i) => window.drawTwin(i), items);
+    await page.bringToFront();
     ratios.push(ms / bare);
     console.log(`  ${name.padEnd(34)} ${ms.toFixed(1).padStart(7)} ms  ${(ms / bare).toFixed(2)}x its twin`);
   };

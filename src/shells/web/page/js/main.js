@@ -94,13 +94,17 @@ async function start() {
   window.addEventListener('resize', () => app.page.relayout());
   core.start();
   refresh();
+  // The title screen is there once its fonts are.
+  await document.fonts.ready;
   document.documentElement.dataset.ready = 'true';
+  performance.mark('quorina-title');
   // Read-only, for whoever checks the page against the core (the browser tests).
   window.quorina = Object.freeze({ table: () => core.table(), serial: () => core.serial() });
   // The sounds come after the first paint.
   requestAnimationFrame(() =>
     setTimeout(() => {
       sounds.fetchAll();
+      sounds.prepare();
       // Kept for working offline, when served (not from a file).
       if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
         navigator.serviceWorker.register('service-worker.js').catch(() => {});

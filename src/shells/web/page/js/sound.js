@@ -26,14 +26,21 @@ export class Sounds {
     }
   }
 
-  // Browsers let sound start only after a gesture: the first press opens the context.
-  unlock() {
+  // Made while the page is idle (it can take a while on some devices), held
+  // back by the browser until a gesture lets it sound.
+  prepare() {
     if (this.context || typeof AudioContext === 'undefined') return;
     try {
       this.context = new AudioContext();
     } catch {
       this.context = null;
     }
+  }
+
+  // Browsers let sound start only after a gesture: the first press lets it go.
+  unlock() {
+    this.prepare();
+    if (this.context?.state === 'suspended') this.context.resume().catch(() => {});
   }
 
   async buffer(name) {
