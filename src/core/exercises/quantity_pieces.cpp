@@ -7,21 +7,35 @@ namespace quorina {
 // Pieces are named, so that a screen reader can count them as a child counts them by eye.
 ui::Control Quadretto(int indice, int left, int top) {
   ui::Control c = ui::shape({"Unita", indice}, ui::ShapeKind::Rectangle, {left, top, 540, 540}, kBluUnita);
-  c.accessibleName = "quadratino";
+  c.accessibleName = kNomeQuadratino.uno;
   return c;
 }
 
 ui::Control Barra(int indice, int left, int top) {
   ui::Control c =
       ui::shape({"Decine", indice}, ui::ShapeKind::Rectangle, {left, top, 4845, 540}, kRossoDecine);
-  c.accessibleName = "barra da dieci";
+  c.accessibleName = kNomeBarraDieci.uno;
   return c;
 }
 
 ui::Control Pallina(ui::ControlId id, ui::Rect at, bool decina) {
   ui::Control c = ui::shape(std::move(id), ui::ShapeKind::Circle, at, decina ? kRossoDecine : kBluUnita);
-  c.accessibleName = decina ? "pallina delle decine" : "pallina delle unità";
+  c.accessibleName = decina ? kNomePallinaDecine.uno : kNomePallinaUnita.uno;
   return c;
+}
+
+std::string FraseQuantiPezzi(const char* ora, int decine, NomePezzo nomeDecine, int unita,
+                             NomePezzo nomeUnita, const char* vuoto) {
+  if (decine <= 0 && unita <= 0) return vuoto;
+  const auto quanti = [](int n, NomePezzo nome) {
+    return std::to_string(n) + " " + (n == 1 ? nome.uno : nome.tanti);
+  };
+  std::string pezzi;
+  if (decine > 0) pezzi = quanti(decine, nomeDecine);
+  if (decine > 0 && unita > 0) pezzi += " e ";
+  if (unita > 0) pezzi += quanti(unita, nomeUnita);
+  const bool unoSolo = decine + unita == 1;
+  return std::string(ora) + (unoSolo ? " c'è " : " ci sono ") + pezzi + ".";
 }
 
 void NascondiPezzi(ui::Screen& screen, const char* pezzi, int quanti) {

@@ -67,4 +67,18 @@ TEST_F(AbacusBuilders, NineUnitsAndATenMakeNineteen) {
   EXPECT_EQ(caption("EtichettaEsatti"), " 1");
 }
 
+// The hint on the screen is for the mouse: each rod tells a screen reader
+// the keys that put a bead on and take it off.
+TEST_F(AbacusBuilders, EachRodDescribesItsKeys) {
+  for (const char* button : {"Command4", "Command26"}) {
+    open(button, 1);
+    for (const char* rod : {"Bot_u", "Bot_da"}) {
+      if (!screen().find({rod})) continue;
+      const std::string& description = control(rod).accessibleDescription;
+      for (const char* key : {"più", "spazio", "meno", "Canc"})
+        EXPECT_NE(description.find(key), std::string::npos) << button << ' ' << rod << ": " << key;
+    }
+  }
+}
+
 }  // namespace

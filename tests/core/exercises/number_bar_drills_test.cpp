@@ -188,6 +188,27 @@ TEST_F(NumberBars, HelpCostsOneRightAnswerWhileThereIsOneAndGoesWithTheNextQuest
   }
 }
 
+// Tab reaches no help square: the help says in numbers what it shows.
+TEST_F(NumberBars, HelpSaysHowManySquaresEachRowShows) {
+  struct Case {
+    Screen screen;
+    int n, a, kind;
+    const char* said;
+  };
+  const Case cases[] = {
+      {kAdditions, 7, 3, 1, "Sotto le barre, i quadratini: sopra 3 gialli e 4 verdi, sotto 7 rossi."},
+      {kSubtractions, 7, 0, 2, "Sotto le barre, i quadratini: sopra nessun giallo e 7 verdi, sotto 7 rossi."},
+      {kBoth, 2, 1, 3, "Sotto le barre, i quadratini: sopra 1 giallo e 1 verde, sotto 2 rossi."},
+      {kAdditions, 1, 0, 1, "Sotto le barre, i quadratini: sopra nessun giallo e 1 verde, sotto 1 rosso."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    open(c.screen, c.n, c.a, c.kind, false);
+    click("Command3D1");
+    EXPECT_EQ(screen().announcement(), std::string(c.said) + " Esatti 0, errati 0.");
+  }
+}
+
 TEST_F(NumberBars, HelpWhileWaitingShowsTheSquaresAndAvantiHidesThem) {
   open(kAdditions, 7, 3, 1);
   click("Bottone", 7);

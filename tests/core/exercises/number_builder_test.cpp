@@ -167,6 +167,40 @@ TEST_P(NumberBuilders, WithoutTheWaitARightAnswerStartsAnEmptyBuild) {
   EXPECT_FALSE(control("BottoneAvanti").visible);
 }
 
+// A child who cannot see the pieces hears how many there are after each
+// change, once; a press that changes nothing says nothing.
+TEST_P(NumberBuilders, EachChangeSaysHowManyPiecesThereAreNow) {
+  const bool abacus = std::string(b().units) == "pal_u";
+  const std::string ora = abacus ? "Sull'abaco ora" : "Ora";
+  const std::string unit = abacus ? "pallina delle unità" : "quadratino";
+  const std::string units = abacus ? "palline delle unità" : "quadratini";
+  const std::string ten = abacus ? "pallina delle decine" : "barra da dieci";
+  const std::string empty = abacus     ? "L'abaco ora è vuoto."
+                            : b().tens ? "Ora non ci sono né barre né quadratini."
+                                       : "Ora non ci sono quadratini.";
+  open(4);
+  const auto says = [this](const ui::Event& event) {
+    const unsigned serial = screen().announcementSerial();
+    send(event);
+    return screen().announcementSerial() == serial ? std::string("(nothing)") : screen().announcement();
+  };
+  EXPECT_EQ(says(b().addUnit), ora + " c'è 1 " + unit + ".");
+  EXPECT_EQ(says(b().addUnit), ora + " ci sono 2 " + units + ".");
+  if (b().tens) {
+    EXPECT_EQ(says(b().addTen), ora + " ci sono 1 " + ten + " e 2 " + units + ".");
+  }
+  for (int i = 0; i < 9; ++i) send(b().addUnit);
+  EXPECT_EQ(says(b().addUnit), "(nothing)");  // the pieces are all out
+  EXPECT_EQ(says(ui::Event::click({b().ricomincia})), empty);
+  // Said again: the child hears the fresh start even with nothing to clear.
+  EXPECT_EQ(says(ui::Event::click({b().ricomincia})), empty);
+  if (abacus) {
+    EXPECT_EQ(says(ui::Event::mouseDown({"Bot_u"}, ui::kRightButton)), "(nothing)");  // none to take off
+    send(b().addUnit);
+    EXPECT_EQ(says(ui::Event::mouseDown({"Bot_u"}, ui::kRightButton)), empty);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, NumberBuilders, ::testing::ValuesIn(kBuilders),
                          [](const ::testing::TestParamInfo<Builder>& info) {
                            return std::string(info.param.name);

@@ -13,6 +13,7 @@ using namespace ui;
 namespace {
 
 constexpr int kPassoPerle = 420;  // beads overlap by 15 twips
+constexpr const char* kTastiAsta = "Con la tastiera, più o spazio mette una pallina, meno o Canc la toglie.";
 
 // clang-format off
 constexpr AstaAbaco kDecine12{
@@ -43,8 +44,9 @@ const std::vector<CostruttoreAbacoConfig>& configs() {
 
 // The beads of a rod as pieces of the builder; a missing rod has none.
 CostruttoreNumero::Pezzi Perle(const AstaAbaco* asta) {
-  if (!asta) return {"", 0};
-  return {asta->perle, asta->limite};
+  const NomePezzo parole = asta && asta->colore == kRossoDecine ? kNomePallinaDecine : kNomePallinaUnita;
+  if (!asta) return {"", 0, parole};
+  return {asta->perle, asta->limite, parole};
 }
 
 }  // namespace
@@ -56,7 +58,8 @@ const CostruttoreAbacoConfig& ConfigCostruttoreAbaco(const std::string& schermat
 CostruttoreAbaco::CostruttoreAbaco(Contesto& contesto, const std::string& schermata)
     : CostruttoreNumero(contesto, schermata, ConfigCostruttoreAbaco(schermata).quantiNumeri,
                         Perle(&ConfigCostruttoreAbaco(schermata).unita),
-                        Perle(ConfigCostruttoreAbaco(schermata).decine), "Bot_ricomincia"),
+                        Perle(ConfigCostruttoreAbaco(schermata).decine), "Bot_ricomincia",
+                        {"Sull'abaco ora", "L'abaco ora è vuoto."}),
       config_(ConfigCostruttoreAbaco(schermata)) {
   aggiungiAsta(config_.unita);
   if (config_.decine) aggiungiAsta(*config_.decine);
@@ -78,6 +81,8 @@ void CostruttoreAbaco::aggiungiAsta(const AstaAbaco& asta) {
   }
   Control& bottone = add(button({asta.bottone}, asta.didascalia, asta.pulsante, arial(24)));
   bottone.accessibleName = asta.colore == kRossoDecine ? kNomeAstaDecine : kNomeAstaUnita;
+  // The hint on the screen is for the mouse; a child at the keyboard hears its own.
+  bottone.accessibleDescription = kTastiAsta;
   bottone.mouseDownOnly = true;
 }
 

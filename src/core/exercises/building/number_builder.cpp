@@ -10,12 +10,13 @@ namespace quorina {
 using namespace ui;
 
 CostruttoreNumero::CostruttoreNumero(Contesto& contesto, const std::string& schermata, int quantiNumeri,
-                                     Pezzi unita, Pezzi decine, const char* ricomincia)
+                                     Pezzi unita, Pezzi decine, const char* ricomincia, Parlato parlato)
     : SchermataEsercizio(contesto, schermata),
       quantiNumeri_(quantiNumeri),
       unita_(unita),
       decine_(decine),
-      ricomincia_(ricomincia) {}
+      ricomincia_(ricomincia),
+      parlato_(parlato) {}
 
 void CostruttoreNumero::aggiungiComandi(Rect numero, Font fontNumero, Rect conferma, Rect ricomincia) {
   add(label({"EtichettaNumero"}, "Forma il numero", numero, std::move(fontNumero)));
@@ -28,6 +29,7 @@ void CostruttoreNumero::Aggiungi(Pezzo pezzo) {
   if (n >= pezzi(pezzo).limite) return;
   control(pezzi(pezzo).nome, n).visible = true;
   ++n;
+  diciQuanti();
 }
 
 void CostruttoreNumero::Togli(Pezzo pezzo) {
@@ -35,6 +37,12 @@ void CostruttoreNumero::Togli(Pezzo pezzo) {
   if (n <= 0) return;
   --n;
   control(pezzi(pezzo).nome, n).visible = false;
+  diciQuanti();
+}
+
+void CostruttoreNumero::diciQuanti() {
+  announce(FraseQuantiPezzi(parlato_.ora, QuanteDecine, decine_.parole, QuanteUnita, unita_.parole,
+                            parlato_.vuoto));
 }
 
 void CostruttoreNumero::Ricomincia() {
@@ -71,8 +79,10 @@ void CostruttoreNumero::Avanti() {
 void CostruttoreNumero::onOwnClick(const ControlId& id) {
   if (id.name == "BottoneConferma")
     Conferma();
-  else if (id.name == ricomincia_)
+  else if (id.name == ricomincia_) {
     Ricomincia();
+    diciQuanti();  // even if nothing was there: the child hears the fresh start
+  }
 }
 
 void CostruttoreNumero::Conferma() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/exercises/quantity_pieces.h"
 #include "core/frame/schermata_esercizio.h"
 
 namespace quorina {
@@ -22,6 +23,13 @@ class CostruttoreNumero : public SchermataEsercizio {
   struct Pezzi {
     const char* nome;
     int limite;  // how many the screen has; 0: none of this kind
+    NomePezzo parole;
+  };
+  // What the screen says of its pieces after each change: where they are
+  // counted ("Ora", "Sull'abaco ora") and the sentence for none at all.
+  struct Parlato {
+    const char* ora;
+    const char* vuoto;
   };
   enum class Pezzo { Unita, Decine };
 
@@ -29,12 +37,13 @@ class CostruttoreNumero : public SchermataEsercizio {
   // `quantiNumeri`: the numbers asked are 0 to quantiNumeri - 1.
   // `ricomincia`: the name of the button that clears the pieces.
   CostruttoreNumero(Contesto& contesto, const std::string& schermata, int quantiNumeri, Pezzi unita,
-                    Pezzi decine, const char* ricomincia);
+                    Pezzi decine, const char* ricomincia, Parlato parlato);
 
   // The number's name, "Conferma" and the clearing button, in the shared look.
   void aggiungiComandi(ui::Rect numero, ui::Font fontNumero, ui::Rect conferma, ui::Rect ricomincia);
 
-  // One more piece, up to the limit; the last one off, down to none.
+  // One more piece, up to the limit; the last one off, down to none. A
+  // change says how many pieces there are now; none says nothing.
   void Aggiungi(Pezzo pezzo);
   void Togli(Pezzo pezzo);
 
@@ -50,10 +59,12 @@ class CostruttoreNumero : public SchermataEsercizio {
   std::int16_t& quante(Pezzo pezzo) { return pezzo == Pezzo::Unita ? QuanteUnita : QuanteDecine; }
   void Ricomincia();  // no piece shown
   void Conferma();
+  void diciQuanti();
 
   int quantiNumeri_;
   Pezzi unita_, decine_;
   const char* ricomincia_;
+  Parlato parlato_;
 };
 
 }  // namespace quorina

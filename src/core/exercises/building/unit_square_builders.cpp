@@ -64,8 +64,12 @@ const CostruttoreQuadrettiConfig& ConfigCostruttoreQuadretti(const std::string& 
 
 CostruttoreQuadretti::CostruttoreQuadretti(Contesto& contesto, const std::string& schermata)
     : CostruttoreNumero(
-          contesto, schermata, ConfigCostruttoreQuadretti(schermata).quantiNumeri, {"Unita", kQuadretti},
-          {"Decine", ConfigCostruttoreQuadretti(schermata).decine ? kBarre : 0}, "BottoneRicomincia"),
+          contesto, schermata, ConfigCostruttoreQuadretti(schermata).quantiNumeri,
+          {"Unita", kQuadretti, kNomeQuadratino},
+          {"Decine", ConfigCostruttoreQuadretti(schermata).decine ? kBarre : 0, kNomeBarraDieci},
+          "BottoneRicomincia",
+          {"Ora", ConfigCostruttoreQuadretti(schermata).decine ? "Ora non ci sono né barre né quadratini."
+                                                               : "Ora non ci sono quadratini."}),
       config_(ConfigCostruttoreQuadretti(schermata)) {
   for (int i = 0; i < kQuadretti; ++i) {
     const Punto at = config_.quadretto(i);

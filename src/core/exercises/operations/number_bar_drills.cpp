@@ -62,6 +62,17 @@ const std::vector<BarreNumericheConfig>& configs() {
 // 17, which are 400.
 int latoQuadretto(int fila, int i) { return fila == 0 && i >= 4 && i <= 17 ? 400 : 405; }
 
+// What the help shows, in numbers, as the rows lie: the two parts side by
+// side, the whole under them. The help shows the answer; so does this.
+std::string FraseAiuto(int primaParte, int secondaParte, int totale) {
+  const auto quanti = [](int n, const char* colore, const char* colori) {
+    if (n == 0) return std::string("nessun ") + colore;
+    return std::to_string(n) + " " + (n == 1 ? colore : colori);
+  };
+  return "Sotto le barre, i quadratini: sopra " + quanti(primaParte, "giallo", "gialli") + " e " +
+         quanti(secondaParte, "verde", "verdi") + ", sotto " + quanti(totale, "rosso", "rossi") + ".";
+}
+
 }  // namespace
 
 const BarreNumericheConfig& ConfigBarreNumeriche(const std::string& schermata) {
@@ -185,7 +196,8 @@ void BarreNumeriche::Aiuto() {
   mostraQuadretti(kFile[0], PrimaParte, 0, kTopAiutoParti);
   mostraQuadretti(kFile[1], SecondaParte, PrimaParte, kTopAiutoParti);
   mostraQuadretti(kFile[2], Totale, 0, kTopAiutoTutto);
-  announce("Sotto le barre, i quadratini. " + FraseConteggio(ctx.stato.QuantiEsatti, ctx.stato.QuantiErrati));
+  announce(FraseAiuto(PrimaParte, SecondaParte, Totale) + " " +
+           FraseConteggio(ctx.stato.QuantiEsatti, ctx.stato.QuantiErrati));
 }
 
 // Shows the first `quanti` squares of a row, the first one `primo` units in.

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "core/model/left_to_say.h"
 #include "shells/qt/accessibility/accessible_roles.h"
 
 namespace ui::qt {
@@ -19,32 +20,18 @@ Announcer::Announcer(QWidget* page) : QWidget(page) {
   setVisible(false);
 }
 
-QString leftToSay(const QString& announcement, const QStringList& heard) {
-  QString left = announcement;
-  for (const QString& said : heard) {
-    if (said.trimmed().isEmpty()) continue;
-    qsizetype at = 0;
-    while ((at = left.indexOf(said, at)) >= 0) {
-      qsizetype end = at + said.size();
-      // Whole sentences only: a name is a sentence without its full stop, and
-      // "Esatti" in "Giusto! Esatti 3." stays.
-      const auto endsSentence = [](QChar c) { return c == u'.' || c == u'!' || c == u'?'; };
-      if (!endsSentence(said.back()) && end < left.size() && left[end] == u'.') ++end;
-      const bool starts = at == 0 || (at >= 2 && left[at - 1] == u' ' && endsSentence(left[at - 2]));
-      const bool ends = endsSentence(left[end - 1]) && (end == left.size() || left[end] == u' ');
-      if (starts && ends)
-        left.remove(at, end - at + (end < left.size() ? 1 : 0));  // with the blank after it
-      else
-        at = end;
-    }
-  }
-  return left.simplified();
-}
-
 void Announcer::say(const QString& sentence, const QStringList& heardWithFocus) {
   sentence_ = sentence;
   emit said(sentence_);
-  const QString left = leftToSay(sentence, heardWithFocus);
+  tellScreenReader(heardWithFocus);
+}
+
+void Announcer::sayAgain(const QStringList& heard) { tellScreenReader(heard); }
+
+void Announcer::tellScreenReader(const QStringList& heard) {
+  std::vector<std::string> sentences;
+  for (const QString& said : heard) sentences.push_back(said.toStdString());
+  const QString left = QString::fromStdString(leftToSay(sentence_.toStdString(), sentences));
   if (left.isEmpty()) return;
   toScreenReader_ = left;
   if (isHidden()) {

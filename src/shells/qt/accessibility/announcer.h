@@ -25,16 +25,19 @@ class Announcer : public QWidget {
   // the control the focus has just moved to, which it reads as the focus
   // lands, are left out. Nothing left is nothing said to it.
   void say(const QString& sentence, const QStringList& heardWithFocus = {});
+  // Tells the screen reader the last announcement once more, without what it
+  // hears anyway: for the one made before anybody could listen (the first
+  // page's, before its window was shown and taken up).
+  void sayAgain(const QStringList& heard);
 
  signals:
   void said(const QString& sentence);
 
  private:
+  void tellScreenReader(const QStringList& heard);
+
   QString sentence_;
   QString toScreenReader_;
 };
-
-// The announcement without the sentences that are one of those heard.
-QString leftToSay(const QString& announcement, const QStringList& heard);
 
 }  // namespace ui::qt

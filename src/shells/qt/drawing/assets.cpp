@@ -3,39 +3,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
-#include <array>
 
 #include "shells/qt/drawing/appearance.h"
 
 namespace ui::qt {
 
-namespace {
-
-struct Description {
-  const char* asset;
-  const char* text;
-};
-
-constexpr std::array<Description, 8> kDescriptions = {{
-    {"bambino", "viso di bambino"},
-    {"faccia_ride", "faccina che ride"},
-    {"faccia_triste", "faccina triste"},
-    {"faccia_sorride", "faccina che sorride"},
-    {"freccia_avanti", "freccia avanti"},
-    {"spunta_rossa", "segno di spunta rosso"},
-    {"cestino_verde", "cestino verde"},
-    {"lampada", "lampadina"},
-}};
-
-}  // namespace
-
 QString assetPath(const std::string& name) { return QStringLiteral(":/assets/%1.svg").arg(toQString(name)); }
-
-QString describePicture(const std::string& name) {
-  for (const auto& d : kDescriptions)
-    if (name == d.asset) return QString::fromUtf8(d.text);
-  return toQString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
-}
 
 QSvgRenderer* AssetLibrary::renderer(const std::string& name) {
   if (name.empty()) return nullptr;

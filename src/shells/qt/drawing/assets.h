@@ -15,9 +15,6 @@ namespace ui::qt {
 
 QString assetPath(const std::string& name);
 
-// What a picture shows, in Italian, for screen readers.
-QString describePicture(const std::string& name);
-
 class AssetLibrary {
  public:
   // The parsed picture, shared by every widget showing it; null when missing.

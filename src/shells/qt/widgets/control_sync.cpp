@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shells/qt/accessibility/accessible_names.h"
+#include "core/model/accessibility.h"
+#include "shells/qt/accessibility/accessible_roles.h"
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/assets.h"
 #include "shells/qt/widgets/control_widgets.h"
@@ -165,10 +166,14 @@ void applyText(ControlItem& item, const Control& c, bool building) {
 
 // Qt tells a screen reader of every name given, the same or not: a name is
 // given only when it changes.
+// The role comes first: the first name given makes Qt ask for the
+// control's interface.
 void applyNames(QWidget& widget, const Control& c) {
-  if (const QString name = accessibleNameFor(c, widget.accessibleName()); name != widget.accessibleName())
+  setAccessibleRole(widget, accessibleRole(c));
+  if (const QString name = toQString(accessibleName(c, widget.accessibleName().toStdString()));
+      name != widget.accessibleName())
     widget.setAccessibleName(name);
-  if (const QString description = toQString(c.accessibleDescription).trimmed();
+  if (const QString description = toQString(accessibleDescription(c));
       description != widget.accessibleDescription())
     widget.setAccessibleDescription(description);
 }
@@ -199,10 +204,11 @@ void applyLook(ControlItem& item, const Control& c, AssetLibrary& assets) {
     label->setDraggable(c.draggable);
     label->setMouseDownOnly(c.mouseDownOnly);
   }
-  // A name follows from these alone; worked out again only when one changes.
+  // The name and role follow from these alone; worked out again only when one changes.
   if (fresh || c.accessibleName != old.accessibleName ||
       c.accessibleDescription != old.accessibleDescription || c.caption != old.caption ||
-      c.picture != old.picture || c.focusable != old.focusable || c.draggable != old.draggable)
+      c.picture != old.picture || c.focusable != old.focusable || c.draggable != old.draggable ||
+      c.decorative != old.decorative)
     applyNames(*widget, c);
 }
 

@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
+#include "core/model/accessibility.h"
+#include "shells/qt/accessibility/accessible_roles.h"
 #include "shells/qt/accessibility/announcer.h"
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/assets.h"
@@ -69,6 +72,8 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
   }
   canvas_ = new QWidget(this);
   canvas_->setObjectName(QStringLiteral("canvas"));
+  exposeShownChildrenOnly(*this);
+  exposeShownChildrenOnly(*canvas_);
   makeAnnouncer();
   textKeys_ = new TextKeys([this](const Event& event) { return send(event); }, this);
   drag_ = std::make_unique<LabelDrag>(
@@ -230,6 +235,8 @@ QWidget* ScreenPage::createWidget(const ControlItem& item, const Control& contro
       break;
   }
   widget->setObjectName(objectNameFor(id));
+  // Before anything asks Qt how to tell assistive technologies of it.
+  setAccessibleRole(*widget, accessibleRole(control));
   if (item.kind != Kind::TextBox) pressOnce(*widget);
   return widget;
 }
@@ -333,7 +340,10 @@ void ScreenPage::sync() {
   if (focused)
     if (const ControlItem* item = items_.find(focused.data()))
       if (const Control* c = screen_->find(item->id); c && !screen_->takesInput(*c)) focused->clearFocus();
-  for (std::size_t i = 0; i < items_.size(); ++i) syncControl(items_[i], controls[i], context);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    syncControl(items_[i], controls[i], context);
+    setExposed(*items_[i].widget, exposedToAssistiveTechnology(*screen_, controls[i]));
+  }
   if (menuView_) menuView_->sync(screen_->menuBar());
   syncFocus(focused && !canTakeFocus(*focused));
   // After the focus has moved: what the control that takes it says comes
@@ -347,6 +357,7 @@ void ScreenPage::makeAnnouncer() {
 }
 
 void ScreenPage::passAnnouncementOn() {
+  const QString windowName = std::exchange(windowNameHeard_, QString());
   if (screen_->announcementSerial() == announcements_) return;
   announcements_ = screen_->announcementSerial();
   // As the page comes up, the control that takes the focus is read with it:
@@ -357,8 +368,15 @@ void ScreenPage::passAnnouncementOn() {
   QWidget* focused = focusedHere();
   if (focused && !focusBeforeEvent_)
     heardWithFocus << focused->accessibleName() << focused->accessibleDescription();
+  if (!windowName.isEmpty()) heardWithFocus << windowName;
   focusBeforeEvent_ = focused;
-  announcer_->say(toQString(screen_->announcement()).trimmed(), heardWithFocus);
+  announcer_->say(toQString(trimmed(screen_->announcement())), heardWithFocus);
+}
+
+void ScreenPage::sayAgain(QStringList heard) {
+  if (QWidget* focused = focusedHere())
+    heard << focused->accessibleName() << focused->accessibleDescription();
+  announcer_->sayAgain(heard);
 }
 
 void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
@@ -373,8 +391,7 @@ void ScreenPage::syncPage(bool firstTime, bool backgroundChanged) {
     if (titleStrip_) titleStrip_->setTitle(title_);
     looksChanged = true;
   }
-  if (const QString spoken = toQString(p.spokenName.empty() ? p.title : p.spokenName).trimmed();
-      spoken != spokenName_) {
+  if (const QString spoken = toQString(spokenWindowName(p)); spoken != spokenName_) {
     spokenName_ = spoken;
     looksChanged = true;
   }

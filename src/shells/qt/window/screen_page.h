@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -70,6 +71,12 @@ class ScreenPage : public QWidget {
   const QString& spokenName() const { return spokenName_; }
   // Passes the screen's announcements on to screen readers and listeners.
   Announcer& announcer() const { return *announcer_; }
+  // Says the last announcement once more to the screen reader, without the
+  // focused control's name and description nor the sentences `heard`.
+  void sayAgain(QStringList heard);
+  // The window has just taken this page's spoken name, which a screen reader
+  // says as it changes: the next announcement leaves it out.
+  void windowRenamed() { windowNameHeard_ = spokenName_; }
 
  signals:
   // The window title or icon changed.
@@ -118,6 +125,7 @@ class ScreenPage : public QWidget {
   Color background_ = 0;
   QString title_;
   QString spokenName_;
+  QString windowNameHeard_;
   std::string iconName_;
   QIcon icon_;
   unsigned focusRequests_ = 0;

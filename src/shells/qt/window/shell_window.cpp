@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "shells/qt/accessibility/accessible_roles.h"
 #include "shells/qt/window/screen_page.h"
 
 namespace ui::qt {
@@ -13,6 +14,8 @@ namespace ui::qt {
 ShellWindow::ShellWindow() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("Quorina"));
+  // Pages kept behind the one showing are not there for a screen reader.
+  exposeShownChildrenOnly(*this);
   // Pages are laid out for the final size from the start, so nothing is fitted twice.
   if (const QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
   followDisplay(QGuiApplication::primaryScreen());
@@ -75,11 +78,14 @@ void ShellWindow::bringToFront(ScreenPage& page) {
   page.takeFocus();
 }
 
-void ShellWindow::followLooks(const ScreenPage& page) {
+void ShellWindow::followLooks(ScreenPage& page) {
   if (windowTitle() != page.windowTitle()) setWindowTitle(page.windowTitle());
-  // A screen without a name of its own is the program's window.
-  const QString spoken = page.spokenName().isEmpty() ? QStringLiteral("Quorina") : page.spokenName();
-  if (accessibleName() != spoken) setAccessibleName(spoken);
+  // The window is a frame that a screen reader names as its name changes:
+  // the page leaves the name out of what it says next.
+  if (accessibleName() != page.spokenName()) {
+    setAccessibleName(page.spokenName());
+    page.windowRenamed();
+  }
   if (windowIcon().cacheKey() != page.windowIcon().cacheKey()) setWindowIcon(page.windowIcon());
 }
 
@@ -87,6 +93,22 @@ void ShellWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   for (const auto& page : pages_)
     if (page) page->setGeometry(rect());
+}
+
+// The first page speaks as it is built, before the window is shown and a
+// screen reader has anything to listen to; as the window is first taken up,
+// the screen reader says its name and the focused control, and after them the
+// page's announcement is said once more, without what it has just heard.
+void ShellWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || takenUp_ || !isActiveWindow()) return;
+  takenUp_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (ScreenPage* page = shownPage()) page->sayAgain(QStringList{accessibleName()});
+      },
+      Qt::QueuedConnection);
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event) {

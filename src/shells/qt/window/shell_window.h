@@ -38,11 +38,12 @@ class ShellWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void bringToFront(ScreenPage& page);
-  void followLooks(const ScreenPage& page);
+  void followLooks(ScreenPage& page);
   // Keeps a full-screen window as large as its display when the display
   // changes size (a projector plugged in) or another display becomes the first.
   void followDisplay(QScreen* display);
@@ -51,6 +52,7 @@ class ShellWindow : public QWidget {
   std::vector<QPointer<ScreenPage>> pages_;  // in the order they were opened
   QMetaObject::Connection displayChanges_;
   CursorBlink cursorBlink_;
+  bool takenUp_ = false;  // the window has been active once
 };
 
 }  // namespace ui::qt

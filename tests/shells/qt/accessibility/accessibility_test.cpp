@@ -5,8 +5,10 @@
 // the AT-SPI bus hears them.)
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
@@ -58,24 +60,6 @@ TEST_F(AccessibilityTest, AnnouncementsReachTheHostsListenerInOrder) {
   });
   QTest::mouseClick(widget<QPushButton>("Prova"), Qt::LeftButton);
   EXPECT_EQ(heard, (std::vector<std::string>{"Prova. Premi il bottone.", "Giusto!"}));
-}
-
-TEST(LeftToSay, WholeSentencesThatTheFocusReadsAreLeftOut) {
-  struct Case {
-    const char* announcement;
-    QStringList heard;
-    const char* left;
-  };
-  const Case cases[] = {
-      {"Abaco. Conta le palline. Quante palline?", {"Conta le palline", "Quante palline?"}, "Abaco."},
-      {"Quante palline?", {"risposta", "Quante palline?"}, ""},
-      {"Giusto! Esatti 3, errati 1.", {"3", "Esatti"}, "Giusto! Esatti 3, errati 1."},
-      {"Sbagliato, riprova.", {}, "Sbagliato, riprova."},
-      {"Sbagliato, riprova.", {"", " "}, "Sbagliato, riprova."},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ui::qt::leftToSay(QString::fromUtf8(c.announcement), c.heard), QString::fromUtf8(c.left))
-        << c.announcement;
 }
 
 // The focus lands on the answer box as the page comes up, and a screen reader
@@ -246,6 +230,60 @@ TEST_F(AccessibilityTest, TheDesignTextNeverPassesThroughTheBox) {
   screen().control("Text1").caption = "SETTE";
   window().sync();
   EXPECT_EQ(widget<QLineEdit>("Text1")->text(), QStringLiteral("SETTE"));
+}
+
+// The answer written out before it is given is hidden: it is not in the tree
+// at all, and comes into it as it shows.
+TEST_F(AccessibilityTest, AHiddenControlIsNotInTheTree) {
+  open(6000, 4000, [](TestScreen& s) {
+    ui::Control answer = ui::label({"Frase"}, "8 - 6 = 2", {0, 0, 2000, 600}, ui::arial(12));
+    answer.visible = false;
+    s.add(answer);
+    s.add(ui::button({"Prova"}, "Prova", {0, 1000, 2000, 600}, ui::arial(12)));
+  });
+  const auto inTree = [this](QWidget* target) {
+    QAccessibleInterface* canvas = of(target->parentWidget());
+    for (int i = 0; i < canvas->childCount(); ++i)
+      if (canvas->child(i)->object() == target) return canvas->indexOfChild(canvas->child(i)) == i;
+    return false;
+  };
+  EXPECT_FALSE(inTree(widget<QWidget>("Frase")));
+  EXPECT_TRUE(inTree(widget<QWidget>("Prova")));
+  screen().control("Frase").visible = true;
+  window().sync();
+  EXPECT_TRUE(inTree(widget<QWidget>("Frase")));
+}
+
+// The window's name is said by the screen reader as it changes: the page's
+// announcement leaves it out, so the screen's name is heard once.
+TEST_F(AccessibilityTest, TheWindowsNewNameIsLeftOutOfTheAnnouncement) {
+  std::vector<std::string> heard;
+  host.setOnAnnouncement([&heard](const std::string& sentence) { heard.push_back(sentence); });
+  open(6000, 4000, [](TestScreen& s) {
+    s.properties().spokenName = "Menu degli esercizi";
+    s.add(ui::button({"Prova"}, "Prova", {0, 0, 2000, 600}, ui::arial(12)));
+    s.activateAction = [](TestScreen& screen) {
+      screen.announce("Menu degli esercizi. Scegli un esercizio, oppure Esci.");
+    };
+  });
+  EXPECT_EQ(window().announcer().toScreenReader(), QStringLiteral("Scegli un esercizio, oppure Esci."));
+  // The voice follows no window: it says the whole.
+  EXPECT_EQ(heard, (std::vector<std::string>{"Menu degli esercizi. Scegli un esercizio, oppure Esci."}));
+}
+
+// A message box's text is a notification, so a screen reader says it as the
+// box shows, however the box was opened.
+TEST_F(AccessibilityTest, AMessageBoxsTextIsANotification) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Esci"), QStringLiteral("Vuoi tornare al menù?"));
+  box.show();
+  auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(text, nullptr);
+  QAccessibleInterface* told = of(text);
+  EXPECT_EQ(told->role(), QAccessible::Notification);
+  EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("Vuoi tornare al menù?"));
+  // Any other label keeps Qt's own view.
+  QLabel other(QStringLiteral("Vuoi tornare al menù?"));
+  EXPECT_EQ(of(&other)->role(), QAccessible::StaticText);
 }
 
 }  // namespace

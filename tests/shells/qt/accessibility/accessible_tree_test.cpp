@@ -1,12 +1,14 @@
 // Every screen of the catalogue as a screen reader walks it: each control a
 // child can reach says in words what it is, options are radio buttons, the
-// faces are pictures, each page has one notification for its news, and no
-// name, a menu command's included, has blanks around it.
+// faces are pictures, each page has one notification for its news, no
+// name, a menu command's included, has blanks around it, and nothing hidden
+// is there at all (the answer written out before it is given).
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QMenu>
 #include <algorithm>
 #include <functional>
 
@@ -66,6 +68,11 @@ TEST_F(AccessibleTree, EveryScreenNamesWhatAChildCanReachAndHasOneNotification) 
       EXPECT_EQ(spoken, spoken.trimmed()) << object->objectName().toStdString();
       if (iface.role() == QAccessible::MenuItem) ++commands;
       const QAccessible::State state = iface.state();
+      // A list of the menu bar is a closed popup until it opens, as a screen reader expects.
+      if (!qobject_cast<QMenu*>(object) && iface.role() != QAccessible::MenuItem) {
+        EXPECT_FALSE(state.invisible) << object->objectName().toStdString() << " \"" << spoken.toStdString()
+                                      << "\" is hidden but there";
+      }
       if (state.invisible || state.disabled || !state.focusable) return;
       ++reachable;
       EXPECT_TRUE(hasLetter(spoken)) << object->objectName().toStdString() << " is called \""
