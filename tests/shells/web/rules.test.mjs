@@ -143,7 +143,7 @@ describe('the focus and the keyboard', () => {
     await click(page, 'Command1');
     await waitForScreen(page, 'FormMenu');
     const t = await table(page);
-    const stops = t.tabStops.map((row) => key(t.controls[row]));
+    const stops = t.tabStops;
     assert.ok(stops.length > 20);
     const start = stops.indexOf(await focusedControl(page));
     assert.ok(start >= 0, 'the focus starts on a stop');

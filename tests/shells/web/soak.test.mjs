@@ -72,7 +72,7 @@ test(`random input keeps the shell's invariants (seed ${SEED}, ${STEPS} inputs)`
     const focusValid = await page.evaluate(() => {
       const el = document.activeElement;
       if (document.querySelector('.menu-bar')?.contains(el)) return true;
-      return Boolean(el?.control && !el.hidden && el.control.takesInput && el.control.focusable);
+      return Boolean(el?.control && !el.hidden && el.control.canFocus);
     });
     const anyStop = (await table(page)).tabStops.length > 0;
     if (anyStop) assert.ok(focusValid, `${what}: the focus on a control that takes input`);

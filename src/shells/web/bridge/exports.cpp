@@ -8,6 +8,9 @@
 #include <string>
 
 #include "core/app/programma.h"
+#include "core/look/design_scale.h"
+#include "core/look/display_sizes.h"
+#include "shells/web/bridge/json_writer.h"
 #include "shells/web/bridge/screen_json.h"
 #include "shells/web/bridge/web_host.h"
 #include "shells/web/bridge/web_platform.h"
@@ -24,6 +27,9 @@ struct Run {
 
 std::unique_ptr<Run> run;
 std::string table;  // the last table handed out, alive until the next call
+std::string scale;  // likewise, the last scale
+ui::web::NamesGiven names;
+unsigned namesOf = 0;  // the screen whose names they are
 
 ui::Screen* front() { return run ? run->program.navigator().current() : nullptr; }
 
@@ -49,7 +55,12 @@ EMSCRIPTEN_KEEPALIVE void qr_start() {
 // The screen in front as JSON, or "null" when none is open.
 EMSCRIPTEN_KEEPALIVE const char* qr_table() {
   const ui::Screen* screen = front();
-  table = screen ? ui::web::screenJson(*screen) : "null";
+  if (!screen) return "null";
+  if (const unsigned serial = run->host.serialOf(*screen); serial != namesOf) {
+    names.clear();
+    namesOf = serial;
+  }
+  table = ui::web::screenJson(*screen, names);
   return table.c_str();
 }
 
@@ -57,6 +68,30 @@ EMSCRIPTEN_KEEPALIVE const char* qr_table() {
 EMSCRIPTEN_KEEPALIVE unsigned qr_screen_serial() {
   const ui::Screen* screen = front();
   return screen ? run->host.serialOf(*screen) : 0;
+}
+
+// The design scale of a design of width x height twips in a room of so many
+// pixels: {"k": pixels per twip, "left", "top": the design's corner}.
+EMSCRIPTEN_KEEPALIVE const char* qr_scale(int roomWidth, int roomHeight, int designWidth, int designHeight) {
+  const ui::DesignScale fit =
+      ui::DesignScale::fit(ui::Rect{0, 0, roomWidth, roomHeight}, designWidth, designHeight);
+  ui::web::JsonWriter json;
+  json.beginObject().key("k").value(fit.pixelsPerTwip());
+  json.key("left").value(fit.origin().x).key("top").value(fit.origin().y).endObject();
+  scale = json.text();
+  return scale.c_str();
+}
+
+// The breadth of the focus mark in a window this high, on a control this large.
+EMSCRIPTEN_KEEPALIVE int qr_focus_breadth(int windowHeight, int width, int height) {
+  return ui::focusBreadth(windowHeight, width, height);
+}
+
+// The pixel size of the shell's own text (0: the title strip, 1: the menu bar,
+// 2: message boxes) on a page this high, the browser's text being `desktopPixels`.
+EMSCRIPTEN_KEEPALIVE int qr_display_text(int which, int pageHeight, int desktopPixels) {
+  const ui::DisplayText& text = which == 0 ? ui::kTitleText : which == 1 ? ui::kMenuText : ui::kMessageText;
+  return ui::displayTextPixels(pageHeight, desktopPixels, text);
 }
 
 EMSCRIPTEN_KEEPALIVE int qr_ended() { return !run || run->program.navigator().ended(); }

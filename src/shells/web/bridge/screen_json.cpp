@@ -1,6 +1,10 @@
 #include "shells/web/bridge/screen_json.h"
 
-#include "shells/web/bridge/interim_rules.h"
+#include "core/look/readable_colors.h"
+#include "core/model/accessibility.h"
+#include "core/model/left_to_say.h"
+#include "core/model/stacking.h"
+#include "core/model/tab_order.h"
 #include "shells/web/bridge/json_writer.h"
 
 namespace ui::web {
@@ -53,6 +57,30 @@ const char* borderName(BorderStyle border) {
   return "none";
 }
 
+constexpr Color kWindowText = 0x000000;
+
+const char* roleName(const Control& c) {
+  switch (accessibleRole(c)) {
+    case AccessibleRole::Text:
+      return "text";
+    case AccessibleRole::Button:
+      return "button";
+    case AccessibleRole::RadioButton:
+      return "radio";
+    case AccessibleRole::Entry:
+      return "textbox";
+    case AccessibleRole::Group:
+      return "group";
+    case AccessibleRole::Graphic:
+      return c.kind == Kind::Line ? "none" : "img";
+  }
+  return "text";
+}
+
+std::string keyOf(const ControlId& id) {
+  return id.index >= 0 ? id.name + "(" + std::to_string(id.index) + ")" : id.name;
+}
+
 void color(JsonWriter& json, const char* name, const std::optional<Color>& c) {
   json.key(name);
   if (c)
@@ -65,7 +93,7 @@ void controlId(JsonWriter& json, const ControlId& id) {
   json.beginObject().key("name").value(id.name).key("index").value(id.index).endObject();
 }
 
-void control(JsonWriter& json, const Screen& screen, const Control& c) {
+void control(JsonWriter& json, const Screen& screen, const Control& c, NamesGiven& names) {
   json.beginObject();
   json.key("kind").value(kindName(c.kind));
   json.key("name").value(c.id.name).key("index").value(c.id.index);
@@ -92,12 +120,18 @@ void control(JsonWriter& json, const Screen& screen, const Control& c) {
   color(json, "lineColor", c.lineColor);
   json.key("lineWidth").value(c.lineWidth);
   json.key("checked").value(c.checked).key("parent").value(c.parent);
-  json.key("draggable").value(c.draggable).key("focusable").value(interim::takesFocus(c));
+  json.key("draggable").value(c.draggable).key("focusable").value(takesKeyboard(c));
+  json.key("canFocus").value(takesFocus(screen, c));
   json.key("mouseDownOnly").value(c.mouseDownOnly).key("decorative").value(c.decorative);
   json.key("shown").value(screen.shown(c)).key("takesInput").value(screen.takesInput(c));
-  json.key("accessibleName").value(interim::accessibleName(c));
-  json.key("role").value(interim::accessibleRole(c));
-  json.key("description").value(c.accessibleDescription);
+  json.key("exposed").value(exposedToAssistiveTechnology(screen, c));
+  std::string& name = names[keyOf(c.id)];
+  name = accessibleName(c, name);
+  json.key("accessibleName").value(name);
+  json.key("role").value(roleName(c));
+  json.key("description").value(accessibleDescription(c));
+  color(json, "outline", captionOutline(c, screen.properties().background, kWindowText));
+  color(json, "captionColor", buttonCaption(c));
   json.endObject();
 }
 
@@ -116,16 +150,39 @@ void menuItem(JsonWriter& json, const MenuItem& item) {
   json.endObject();
 }
 
+void focusTarget(JsonWriter& json, const char* name, const std::optional<ControlId>& id) {
+  json.key(name);
+  if (id)
+    controlId(json, *id);
+  else
+    json.null();
+}
+
+// What the screen's announcement still has to say as the page arrives: the
+// window's name and the name and description of the control the focus lands
+// on are read by the screen reader as they come.
+std::string leftOnArrival(const Screen& screen, const Stacking& stacking, const NamesGiven& names) {
+  std::vector<std::string> heard{spokenWindowName(screen.properties())};
+  if (const auto first = focusOnArrival(screen, stacking))
+    if (const Control* c = screen.find(*first)) {
+      const auto name = names.find(keyOf(c->id));
+      if (name != names.end()) heard.push_back(name->second);
+      heard.push_back(accessibleDescription(*c));
+    }
+  return leftToSay(screen.announcement(), heard);
+}
+
 }  // namespace
 
-std::string screenJson(const Screen& screen) {
+std::string screenJson(const Screen& screen, NamesGiven& names) {
   const ScreenProperties& p = screen.properties();
+  const Stacking stacking(screen.controls());
   JsonWriter json;
   json.beginObject();
   json.key("name").value(p.name).key("width").value(p.width).key("height").value(p.height);
   json.key("title").value(p.title).key("border").value(borderName(p.border));
   json.key("background").value(static_cast<int>(p.background)).key("icon").value(p.icon);
-  json.key("spokenName").value(p.spokenName.empty() ? p.title : p.spokenName);
+  json.key("spokenName").value(spokenWindowName(p));
   json.key("firstFocus");
   controlId(json, p.firstFocus);
   json.key("focus");
@@ -136,10 +193,13 @@ std::string screenJson(const Screen& screen) {
   const Control* covering = screen.coveringFrame();
   json.key("coveringFrame").value(covering ? covering->id.name : std::string());
   json.key("controls").beginArray();
-  for (const Control& c : screen.controls()) control(json, screen, c);
+  for (const Control& c : screen.controls()) control(json, screen, c, names);
   json.endArray();
+  json.key("leftOnArrival").value(leftOnArrival(screen, stacking, names));
+  focusTarget(json, "startingFocus", startingFocus(screen, stacking));
+  focusTarget(json, "focusOnArrival", focusOnArrival(screen, stacking));
   json.key("tabStops").beginArray();
-  for (std::size_t row : interim::tabStops(screen)) json.value(static_cast<int>(row));
+  for (const ControlId& id : tabStops(screen, stacking)) json.value(keyOf(id));
   json.endArray();
   json.key("menu").beginArray();
   for (const MenuItem& item : screen.menuBar()) menuItem(json, item);

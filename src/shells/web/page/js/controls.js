@@ -142,15 +142,14 @@ function paint(el, c, screenBackground) {
     case 'label':
       el.style.color = text;
       el.style.background = c.transparent ? 'transparent' : cssColor(c.back ?? screenBackground);
+      outline(el, c.outline);
       el.classList.toggle('bordered', c.border);
       el.classList.toggle('auto-size', c.autoSize);
       break;
-    case 'button': {
-      const face = c.back ?? BUTTON_FACE;
-      el.style.background = cssColor(face);
-      el.style.color = c.fore != null ? text : cssColor(captionOn(face));
+    case 'button':
+      el.style.background = cssColor(c.back ?? BUTTON_FACE);
+      el.style.color = cssColor(c.captionColor ?? WINDOW_TEXT);
       break;
-    }
     case 'textbox':
       el.style.color = text;
       el.style.background = cssColor(c.back ?? 0xffffff);
@@ -160,6 +159,7 @@ function paint(el, c, screenBackground) {
     case 'frame':
       el.style.color = text;
       el.style.background = cssColor(c.back ?? screenBackground);
+      if (c.kind === 'option') outline(el.lastChild, c.outline);
       break;
     case 'shape':
       el.firstChild.style.background = cssColor(c.fill);
@@ -170,15 +170,14 @@ function paint(el, c, screenBackground) {
   }
 }
 
-// Interim: the caption colour that reads best on a face of a button's own
-// (white or black, the higher contrast), until the core gives it.
-function captionOn(face) {
-  const channel = (v) => {
-    const c = v / 255;
-    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  };
-  const l = 0.2126 * channel((face >> 16) & 255) + 0.7152 * channel((face >> 8) & 255) + 0.0722 * channel(face & 255);
-  return (1.05) / (l + 0.05) > (l + 0.05) / 0.05 ? 0xffffff : 0x000000;
+// The thin outline the core gives a caption that hardly stands out from what lies behind it.
+function outline(el, color) {
+  if (color == null) {
+    el.style.textShadow = '';
+    return;
+  }
+  const c = cssColor(color);
+  el.style.textShadow = `-1px -1px 0 ${c}, 1px -1px 0 ${c}, -1px 1px 0 ${c}, 1px 1px 0 ${c}`;
 }
 
 function fill(el, c) {
@@ -235,16 +234,17 @@ function describe(el, c) {
   const native = (c.kind === 'button' && role === 'button') || (c.kind === 'textbox' && role === 'textbox');
   if (native || !role) el.removeAttribute('role');
   else el.setAttribute('role', role);
-  if (c.kind === 'line') el.setAttribute('aria-hidden', 'true');
+  if (c.kind === 'line' || !c.exposed) el.setAttribute('aria-hidden', 'true');
+  else el.removeAttribute('aria-hidden');
   if (c.accessibleName && c.role !== 'text') el.setAttribute('aria-label', c.accessibleName);
   else el.removeAttribute('aria-label');
   if (c.description) el.setAttribute('aria-description', c.description);
   else el.removeAttribute('aria-description');
 }
 
-// Whether the element can hold the keyboard now.
+// Whether the element can hold the keyboard now, as the core says.
 export function canFocus(c) {
-  return c.focusable && c.takesInput;
+  return c.canFocus;
 }
 
 export function makeControl(c) {
@@ -260,6 +260,10 @@ export function syncControl(el, c, context) {
   }
   if (c.kind !== 'shape' && c.kind !== 'line' && c.kind !== 'picture')
     el.style.fontSize = `${fontPixels(context.scale, c.font.points)}px`;
+  if (c.focusable) {
+    const r = box(context.scale, c.at);
+    el.style.setProperty('--focus-breadth', `${context.focusBreadth(r.w, r.h)}px`);
+  }
   paint(el, c, context.background);
   fill(el, c);
   describe(el, c);

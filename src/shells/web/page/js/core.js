@@ -20,5 +20,13 @@ export async function loadCore(page) {
     drop: (c, target) =>
       call('qr_drop', null, ['string', 'number', 'string', 'number'], [...id(c), ...id(target)]),
     menu: (name) => call('qr_menu', null, ['string'], [name]),
+    // The core's design scale and display sizes.
+    scale: (roomWidth, roomHeight, designWidth, designHeight) =>
+      JSON.parse(call('qr_scale', 'string', ['number', 'number', 'number', 'number'],
+        [roomWidth, roomHeight, designWidth, designHeight])),
+    focusBreadth: (windowHeight, width, height) =>
+      call('qr_focus_breadth', 'number', ['number', 'number', 'number'], [windowHeight, width, height]),
+    displayText: (which, pageHeight, desktopPixels) =>
+      call('qr_display_text', 'number', ['number', 'number', 'number'], [which, pageHeight, desktopPixels]),
   };
 }

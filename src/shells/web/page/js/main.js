@@ -42,7 +42,7 @@ async function start() {
   let fullScreenAsked = false;
 
   const app = {
-    page: new Page(root, { menu: (name) => app.send(() => core.menu(name)) }),
+    page: null,
     core: null,
     dialogOpen: () => Boolean(document.querySelector('dialog[open]')),
     send(call) {
@@ -65,9 +65,9 @@ async function start() {
       app.page.serial = 0;
       return;
     }
-    app.page.show(core.table(), core.serial());
+    const fresh = app.page.show(core.table(), core.serial());
     document.documentElement.dataset.screen = app.page.table.name;
-    announcer.say(app.page.newAnnouncement());
+    announcer.say(app.page.newAnnouncement(fresh));
   }
 
   const hooks = {
@@ -90,6 +90,7 @@ async function start() {
 
   core = await loadCore(hooks);
   app.core = core;
+  app.page = new Page(root, core, { menu: (name) => app.send(() => core.menu(name)) });
   new Input(app);
   window.addEventListener('resize', () => app.page.relayout());
   core.start();

@@ -6,13 +6,13 @@ import { canFocus, keyOf, makeControl, syncControl } from './controls.js';
 import { MenuBar } from './menu.js';
 import { cssColor, fit } from './scale.js';
 
-// Interim: the breadth of the focus mark, about a two-hundredth of the
-// display's height, until the core's design scale gives it.
-const focusBreadth = (displayHeight) => Math.max(3, Math.round(displayHeight / 200));
+const TITLE_TEXT = 0, MENU_TEXT = 1, MESSAGE_TEXT = 2; // the core's display texts
+const DESKTOP_TEXT_PIXELS = 16; // the browser's own text
 
 export class Page {
-  constructor(root, handlers) {
+  constructor(root, core, handlers) {
     this.root = root;
+    this.core = core;
     this.handlers = handlers; // { menu(name) }
     this.serial = 0;
     this.table = null;
@@ -83,12 +83,15 @@ export class Page {
     const width = window.innerWidth;
     const height = window.innerHeight;
     const rootStyle = document.documentElement.style;
-    rootStyle.setProperty('--band-font', `${Math.max(14, Math.round(height / 40))}px`);
-    rootStyle.setProperty('--focus-breadth', `${focusBreadth(height)}px`);
+    const text = (which) => `${this.core.displayText(which, height, DESKTOP_TEXT_PIXELS)}px`;
+    rootStyle.setProperty('--title-font', text(TITLE_TEXT));
+    rootStyle.setProperty('--band-font', text(MENU_TEXT));
+    rootStyle.setProperty('--message-font', text(MESSAGE_TEXT));
+    rootStyle.setProperty('--focus-breadth', `${this.core.focusBreadth(height, width, height)}px`);
     if (this.titleStrip) top += this.titleStrip.offsetHeight;
     if (this.menuBar) top += this.menuBar.element.offsetHeight;
     Object.assign(this.canvas.style, { top: `${top}px`, height: `${Math.max(0, height - top)}px` });
-    const scale = fit(width, Math.max(0, height - top), t.width, t.height);
+    const scale = fit(this.core, width, Math.max(0, height - top), t.width, t.height);
     Object.assign(this.design.style, {
       left: `${scale.left}px`, top: `${scale.top}px`, width: `${scale.width}px`, height: `${scale.height}px`,
     });
@@ -109,8 +112,10 @@ export class Page {
     if (this.menuBar) this.menuBar.sync(t.menu);
     const relayout = this.layout() || fresh || rescaled;
     const frames = new Map(t.controls.filter((c) => c.kind === 'frame').map((c) => [c.name, c.at]));
+    const windowHeight = window.innerHeight;
     const context = {
       scale: this.scale,
+      focusBreadth: (w, h) => this.core.focusBreadth(windowHeight, w, h),
       relayout,
       background: t.background,
       frameAt: (c) => (c.parent && frames.has(c.parent) ? frames.get(c.parent) : null),
@@ -132,7 +137,7 @@ export class Page {
   }
 
   tabStops() {
-    return this.table.tabStops.map((row) => this.elementOf(this.table.controls[row]));
+    return this.table.tabStops.map((key) => this.elements.get(key)).filter(Boolean);
   }
 
   syncFocus(focusWentDark) {
@@ -154,27 +159,17 @@ export class Page {
     el.focus({ preventScroll: true });
   }
 
+  // Where the core says the keyboard starts.
   focusFirst() {
-    const t = this.table;
-    if (t.coveringFrame) {
-      // A frame that covers the screen holds the keyboard: on its chosen option.
-      const chosen = t.controls.find((c) => c.parent === t.coveringFrame && c.kind === 'option' && c.checked);
-      if (chosen && canFocus(chosen)) return this.focus(this.elementOf(chosen));
-      const stops = this.tabStops();
-      if (stops.length) this.focus(stops[0]);
-      return;
-    }
-    const first = t.firstFocus.name ? this.elements.get(keyOf(t.firstFocus)) : null;
-    if (first && canFocus(first.control)) return this.focus(first);
-    const stops = this.tabStops();
-    if (stops.length) this.focus(stops[0]);
+    const start = this.table.startingFocus;
+    const el = start ? this.elements.get(keyOf(start)) : null;
+    if (el && canFocus(el.control)) this.focus(el);
   }
 
   settleFocus() {
     if (this.menuBar?.element.contains(document.activeElement)) return;
     const focused = this.focusedControl();
-    if (!focused || !canFocus(focused.control) || !this.table.tabStops.length && !focused.control.takesInput)
-      this.focusFirst();
+    if (!focused || !canFocus(focused.control)) this.focusFirst();
   }
 
   // Tab and Shift+Tab follow the core's order of stops, round and round.
@@ -188,11 +183,13 @@ export class Page {
     this.focus(next);
   }
 
-  // The announcement of the last event, when there is a new one.
-  newAnnouncement() {
+  // The announcement of the last event, when there is a new one. As a page
+  // arrives, what the screen reader reads of the window and of the control
+  // the focus lands on is not said twice.
+  newAnnouncement(fresh) {
     const t = this.table;
     if (t.announcementSerial === this.announcements) return null;
     this.announcements = t.announcementSerial;
-    return t.announcement.trim();
+    return fresh ? t.leftOnArrival : t.announcement.trim();
   }
 }

@@ -1,16 +1,13 @@
-// The design scale: twips to pixels by one factor, the design centred in the
-// room it has, as on the desktop. A point is 20 twips.
+// The design scale, as the core gives it: twips to pixels by one factor, the
+// design centred in the room it has, as on the desktop. A point is 20 twips.
 
 export const TWIPS_PER_POINT = 20;
 export const TWIPS_PER_PIXEL = 15;
 
-export function fit(roomWidth, roomHeight, designWidth, designHeight) {
-  if (designWidth <= 0 || designHeight <= 0 || roomWidth <= 0 || roomHeight <= 0)
-    return { k: 0, left: 0, top: 0, width: 0, height: 0 };
-  const k = Math.min(roomWidth / designWidth, roomHeight / designHeight);
-  const width = Math.round(designWidth * k);
-  const height = Math.round(designHeight * k);
-  return { k, left: Math.floor((roomWidth - width) / 2), top: Math.floor((roomHeight - height) / 2), width, height };
+// The core's scale of the design in the room, with the design's size in pixels.
+export function fit(core, roomWidth, roomHeight, designWidth, designHeight) {
+  const { k, left, top } = core.scale(roomWidth, roomHeight, designWidth, designHeight);
+  return { k, left, top, width: Math.round(designWidth * k), height: Math.round(designHeight * k) };
 }
 
 export const length = (scale, twips) => Math.round(twips * scale.k);
