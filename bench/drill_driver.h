@@ -50,18 +50,16 @@ inline double maximum(const Samples& values) {
 // and the verdict sounds are counted.
 class BenchPlatform : public ui::Platform {
  public:
-  ui::Answer ask(const ui::Message& message) override {
-    return message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+  void ask(const ui::Message& message, std::function<void(ui::Answer)> answered) override {
+    answered(message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes);
   }
-  void play(const std::string& path) override {
-    const std::string file = path.substr(path.find_last_of('/') + 1);
-    if (file == "no.wav")
+  void play(const std::string& name) override {
+    if (name == "no")
       ++wrong;
-    else if (file.rfind("si", 0) == 0)
+    else if (name.rfind("si", 0) == 0)
       ++right;
-    sound.play(path);
+    sound.play(name);
   }
-  std::string programFolder() const override { return sound.programFolder(); }
   void quit() override {}
 
   ui::qt::QtPlatform sound;
@@ -144,9 +142,9 @@ class DrillDriver {
 
   // Each of the program's sounds played once, as the exercises would.
   void playEverySound() {
-    const QDir folder(QString::fromStdString(platform_.programFolder()) + QStringLiteral("/suoni"));
+    const QDir folder(QString::fromStdString(platform_.sound.programFolder()) + QStringLiteral("/suoni"));
     for (const QString& file : folder.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
-      platform_.sound.play(folder.filePath(file).toStdString());
+      platform_.sound.playFile(folder.filePath(file).toStdString());
       wait(300);
     }
   }

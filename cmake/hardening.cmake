@@ -3,7 +3,8 @@
 # and relocations resolved at start and then made read-only (full RELRO with
 # BIND_NOW). The sanitized test build goes without: the sanitizers watch the
 # same faults their own way, and fortified calls would hide some from them.
-if(NOT QUORINA_HARDEN OR QUORINA_SANITIZE)
+# WebAssembly has no such machine code to harden.
+if(NOT QUORINA_HARDEN OR QUORINA_SANITIZE OR EMSCRIPTEN)
   return()
 endif()
 

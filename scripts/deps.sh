@@ -10,6 +10,7 @@ QUORINA_PACKAGES=(
   # the voice of quorina --voce, and the speech server its test starts
   qt6-speech-speechd-plugin speech-dispatcher
   libgtest-dev
+  emscripten nodejs  # the core built as WebAssembly and tested under node
   desktop-file-utils appstream  # the test command validates the desktop entry and metainfo
   lintian man-db                # ... and reviews the Debian package and its manual pages
   fonts-liberation xvfb xauth

@@ -26,6 +26,14 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 (cd build-test && ctest --output-on-failure --timeout 600)
+
+# The core as WebAssembly (no sanitizers there): its tests under node, then
+# the model soak natively and under node with the same seed, traces compared
+# event by event.
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_WERROR=ON "${launcher[@]}"
+cmake --build build-wasm
+(cd build-wasm && ctest --output-on-failure --timeout 600)
+scripts/soak_native_vs_wasm.sh build-test/tools/monkey_soak build-wasm/tools/monkey_soak.js 20000 7
 (cd build-package && ctest -L package --output-on-failure --timeout 600)
 
 # The browser version, built as scripts/web.sh builds it, tested in headless

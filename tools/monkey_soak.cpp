@@ -1,14 +1,18 @@
-// monkey_soak [events=1000000] [seed=clock]
+// monkey_soak [--trace FILE] [events=1000000] [seed=clock]
 // Fires random events at the real program, headless, checking its invariants
 // after each one. Prints what was run and visited, and every failure with the
 // seed and event number that replay it. Exits 1 when anything failed.
+// With --trace, writes one line per event to FILE: the native program and the
+// WebAssembly one, given the same seed, must write the same file.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "monkey/monkey.h"
 
@@ -25,14 +29,35 @@ bool parse(const char* text, std::uint64_t& value) {
 int main(int argc, char** argv) {
   monkey::Options options;
   options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  if (argc > 3 || (argc > 1 && !parse(argv[1], options.events)) ||
-      (argc > 2 && !parse(argv[2], options.seed))) {
-    std::cerr << "usage: monkey_soak [events=1000000] [seed=clock]\n";
+  std::vector<const char*> numbers;
+  const char* traceFile = nullptr;
+  bool usable = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--trace" && i + 1 < argc && !traceFile)
+      traceFile = argv[++i];
+    else
+      numbers.push_back(argv[i]);
+  }
+  if (numbers.size() > 2 || (numbers.size() > 0 && !parse(numbers[0], options.events)) ||
+      (numbers.size() > 1 && !parse(numbers[1], options.seed)))
+    usable = false;
+  if (!usable) {
+    std::cerr << "usage: monkey_soak [--trace FILE] [events=1000000] [seed=clock]\n";
     return 2;
+  }
+  std::ofstream trace;
+  if (traceFile) {
+    trace.open(traceFile, std::ios::binary);
+    if (!trace) {
+      std::cerr << "monkey_soak: cannot write " << traceFile << "\n";
+      return 2;
+    }
+    options.trace = &trace;
   }
 
   const auto started = std::chrono::steady_clock::now();
   const monkey::Report report = monkey::Run(options);
+  if (trace.is_open()) trace.close();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   std::printf("seed %llu\n", static_cast<unsigned long long>(report.seed));

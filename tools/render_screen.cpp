@@ -20,11 +20,10 @@ namespace {
 // Answers every message box without showing it, and stays silent.
 class SilentPlatform : public ui::Platform {
  public:
-  ui::Answer ask(const ui::Message& message) override {
-    return message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+  void ask(const ui::Message& message, std::function<void(ui::Answer)> answered) override {
+    answered(message.buttons == ui::MessageButtons::Ok ? ui::Answer::Ok : ui::Answer::Yes);
   }
   void play(const std::string&) override {}
-  std::string programFolder() const override { return QCoreApplication::applicationDirPath().toStdString(); }
   void quit() override {}
 };
 

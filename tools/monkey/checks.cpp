@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -222,11 +221,10 @@ std::optional<std::vector<ui::ControlId>> AnswerControls(const ui::Screen& scree
 
 Verdicts CountVerdicts(const std::vector<std::string>& played) {
   Verdicts v;
-  for (const auto& path : played) {
-    const std::string file = std::filesystem::path(path).filename().string();
-    if (file == "si1.wav" || file == "si2.wav" || file == "si3.wav" || file == "si4.wav")
+  for (const auto& sound : played) {
+    if (sound == "si1" || sound == "si2" || sound == "si3" || sound == "si4")
       ++v.right;
-    else if (file == "no.wav")
+    else if (sound == "no")
       ++v.wrong;
     else
       ++v.other;
@@ -277,7 +275,7 @@ void CheckVerdict(const ui::Screen& screen, const Scene& before, const Scene& af
   const Verdicts v = CountVerdicts(played);
   if (v.other > 0) {
     std::string all;
-    for (const auto& path : played) all += " " + path;
+    for (const auto& sound : played) all += " " + sound;
     out.push_back({"sound-name", "an unexpected sound among" + all});
   }
   if (v.right + v.wrong > 1)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "core/app/form_menu.h"
 #include "monkey/texts.h"
@@ -137,9 +139,10 @@ ui::Event Child::anyEvent(const ui::Screen& screen, int target, bool exercise) {
     const int kind = static_cast<int>(rng_() % 10);
     if (kind < 3)
       c = static_cast<char16_t>(u'0' + below(10));
-    else if (kind < 5)
-      c = static_cast<char16_t>((chance(50) ? u'a' : u'A') + below(26));
-    else if (kind < 6)
+    else if (kind < 5) {
+      const char16_t first = chance(50) ? u'a' : u'A';
+      c = static_cast<char16_t>(first + below(26));
+    } else if (kind < 6)
       c = std::array<char16_t, 4>{u' ', 8, 13, 0}[below(4)];
     else
       c = static_cast<char16_t>(rng_() & 0xFFFF);
@@ -154,7 +157,9 @@ ui::Event Child::anyEvent(const ui::Screen& screen, int target, bool exercise) {
     const ui::ControlId dragged = draggableOrAny(screen);
     return ui::Event::drop(dragged, chance(20) ? dragged : anyControl(screen));
   }
-  // Events for controls that are hidden or do not exist at all.
+  // Events for controls that are hidden or do not exist at all. Each draw is
+  // a statement of its own, so that a seed replays on every compiler (the
+  // order of a call's arguments is the compiler's choice).
   ui::Event e;
   switch (rng_() % 5) {
     case 0:
@@ -166,12 +171,16 @@ ui::Event Child::anyEvent(const ui::Screen& screen, int target, bool exercise) {
     case 2:
       e = ui::Event::keyUp(stray(screen), ui::kKeyEnter);
       break;
-    case 3:
-      e = ui::Event::change(stray(screen), PastedText(rng_, target));
+    case 3: {
+      std::string text = PastedText(rng_, target);
+      e = ui::Event::change(stray(screen), std::move(text));
       break;
-    default:
-      e = ui::Event::drop(stray(screen), anyControl(screen));
+    }
+    default: {
+      ui::ControlId onto = anyControl(screen);
+      e = ui::Event::drop(stray(screen), std::move(onto));
       break;
+    }
   }
   return e;
 }

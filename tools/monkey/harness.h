@@ -30,13 +30,15 @@ class ChildPlatform : public ui::Platform {
  public:
   explicit ChildPlatform(std::mt19937_64& rng) : rng_(rng) {}
 
-  ui::Answer ask(const ui::Message& message) override {
+  void ask(const ui::Message& message, std::function<void(ui::Answer)> answered) override {
     asked.push_back(message);
-    if (message.buttons == ui::MessageButtons::Ok) return ui::Answer::Ok;
-    return (rng_() & 1) != 0 ? ui::Answer::Yes : ui::Answer::No;
+    if (message.buttons == ui::MessageButtons::Ok) {
+      answered(ui::Answer::Ok);
+      return;
+    }
+    answered((rng_() & 1) != 0 ? ui::Answer::Yes : ui::Answer::No);
   }
-  void play(const std::string& path) override { played.push_back(path); }
-  std::string programFolder() const override { return "/quorina"; }
+  void play(const std::string& sound) override { played.push_back(sound); }
   void quit() override { ++quits; }
 
   // Forgets what the last event did.

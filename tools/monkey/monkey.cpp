@@ -33,6 +33,30 @@ std::vector<std::string> catalogNames() {
   return names;
 }
 
+// A text on one line of the trace: bytes outside printable ASCII as \xHH.
+std::string printable(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte < 127 && byte != '\\') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out;
+}
+
+// A 64-bit FNV-1a hash, so that a long pasted text takes little room in the trace.
+std::uint64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return hash;
+}
+
 // Drops the last UTF-8 character of a text, as Backspace does.
 void eraseLast(std::string& text) {
   while (!text.empty()) {
@@ -109,7 +133,26 @@ class Soak {
       return;
     }
 
+    if (options_.trace) trace(n, name, event);
     check(n, name, screen, exercise ? &before : nullptr);
+  }
+
+  // One line: event, screen, event fired (a pasted text by its length and
+  // hash), sounds, boxes, then the screen in front and its announcement.
+  void trace(std::uint64_t n, const std::string& name, const ui::Event& event) {
+    std::string line = std::to_string(n) + "\t" + name + "\t" + printable(Describe(event));
+    if (event.type == ui::EventType::Change)
+      line += " [" + std::to_string(event.text.size()) + " bytes " + std::to_string(fnv1a(event.text)) + "]";
+    line += "\tsounds";
+    for (const auto& sound : platform_.played) line += " " + sound;
+    line += "\tboxes " + std::to_string(platform_.asked.size());
+    const quorina::Navigator& nav = program_->navigator();
+    if (const ui::Screen* now = nav.ended() ? nullptr : nav.current())
+      line += "\t" + now->name() + " #" + std::to_string(now->announcementSerial()) + " " +
+              printable(now->announcement());
+    else
+      line += "\t(ended)";
+    *options_.trace << line << '\n';
   }
 
   // The invariants after event `n`, fired at `screen` (named `name`); `before`

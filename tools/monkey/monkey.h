@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct Options {
   std::uint64_t events = 1'000'000;
   std::uint64_t seed = 1;
   std::size_t details = 10;  // failures kept in full; the others are only counted
+  // When given, one line per event: what was fired where, the sounds and
+  // boxes it made, and the screen and announcement after it. The same seed
+  // writes the same trace on every compiler and machine.
+  std::ostream* trace = nullptr;
 };
 
 struct Failure {

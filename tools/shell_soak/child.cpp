@@ -89,7 +89,10 @@ QPoint Child::somewhereIn(const QWidget& widget) {
 Key Child::anyKey() {
   const int roll = static_cast<int>(below(100));
   if (roll < 30) return character(static_cast<char>('0' + below(10)));
-  if (roll < 40) return character(static_cast<char>((chance(85) ? 'a' : 'A') + below(26)));
+  if (roll < 40) {
+    const char first = chance(85) ? 'a' : 'A';
+    return character(static_cast<char>(first + below(26)));
+  }
   int total = 0;
   for (const auto& k : keys()) total += k.weight;
   int pick = static_cast<int>(below(static_cast<std::size_t>(total)));
@@ -135,7 +138,11 @@ Input Child::onMenu(ProgramRun& run) {
       if ((it == visits_.end() ? 0 : it->second) == least)
         if (QWidget* w = page->widgetFor({voce.button})) buttons.push_back(w);
     }
-    if (!buttons.empty()) return clickOn(run, *buttons[below(buttons.size())], Qt::LeftButton, chance(10));
+    if (!buttons.empty()) {
+      // One draw a statement, in the order a seed has always replayed.
+      const bool twice = chance(10);
+      return clickOn(run, *buttons[below(buttons.size())], Qt::LeftButton, twice);
+    }
   }
   if (roll < 70)
     if (QWidget* option = page->widgetFor({"Option1", static_cast<int>(below(2))}))

@@ -19,9 +19,9 @@ namespace shell_soak {
 
 class SoakPlatform : public ui::qt::QtPlatform {
  public:
-  ui::Answer ask(const ui::Message& message) override {
+  void ask(const ui::Message& message, std::function<void(ui::Answer)> answered) override {
     ++boxes;
-    return QtPlatform::ask(message);
+    QtPlatform::ask(message, std::move(answered));
   }
   void play(const std::string&) override { ++sounds; }
   void quit() override { quitAsked = true; }

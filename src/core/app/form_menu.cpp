@@ -73,7 +73,7 @@ void FormMenu::onClick(const ControlId& id) {
     return;
   }
   if (id.name == "Command1") {
-    UsciDalProgramma(ctx_);
+    UsciDalProgramma(ctx_, *this);
     return;
   }
   for (const auto& voce : VociMenu()) {

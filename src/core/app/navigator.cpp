@@ -33,6 +33,7 @@ bool Navigator::show(const std::string& name) {
     Running running(depth_);
     open_.push_back(entry->second(*context_));
     ui::Screen& screen = *open_.back();
+    serials_[&screen] = ++openings_;
     screen.beginEvent();
     screen.load();
     if (host_) host_->opened(screen);
@@ -67,6 +68,35 @@ char16_t Navigator::dispatch(ui::Screen& screen, const ui::Event& event) {
   return result;
 }
 
+std::function<void(ui::Answer)> Navigator::answerTo(ui::Screen& asker,
+                                                    std::function<void(ui::Answer)> answered) {
+  const auto serial = serials_.find(&asker);
+  if (serial == serials_.end()) return [](ui::Answer) {};
+  return [this, alive = std::weak_ptr<const bool>(alive_), serial = serial->second,
+          answered = std::move(answered)](ui::Answer button) {
+    if (alive.expired()) return;
+    answer(serial, [&] { answered(button); });
+  };
+}
+
+void Navigator::answer(std::uint64_t serial, const std::function<void()>& work) {
+  const auto asker = std::find_if(serials_.begin(), serials_.end(),
+                                  [&](const auto& entry) { return entry.second == serial; });
+  if (ended_ || asker == serials_.end()) return;
+  ui::Screen& screen = *asker->first;
+  // Asked to close during the event that asked: the answer comes too late.
+  if (std::find(closing_.begin(), closing_.end(), &screen) != closing_.end()) return;
+  if (depth_ > 0) {
+    work();  // inside the event that asked (or another one): part of it
+    return;
+  }
+  {
+    Running running(depth_);
+    screen.runEvent(work);
+  }
+  settle();
+}
+
 ui::Screen* Navigator::current() const { return open_.empty() ? nullptr : open_.back().get(); }
 
 std::vector<ui::Screen*> Navigator::openScreens() const {
@@ -92,6 +122,7 @@ void Navigator::closePending() {
     if (it == open_.end()) continue;
     std::unique_ptr<ui::Screen> owned = std::move(*it);
     open_.erase(it);
+    serials_.erase(owned.get());
     if (host_) host_->closing(*owned);
   }
 }

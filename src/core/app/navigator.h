@@ -1,6 +1,7 @@
 #pragma once
 // Opens and closes screens and runs their events, one at a time.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,8 @@ class Navigator : public ui::Navigation {
   bool show(const std::string& screen) override;
   void close(ui::Screen& screen) override;
   void quit() override;
+  std::function<void(ui::Answer)> answerTo(ui::Screen& asker,
+                                           std::function<void(ui::Answer)> answered) override;
 
   // Runs one event on an open screen; screens asked to close during it close
   // afterwards, and every open screen is refreshed. Returns the character a
@@ -45,6 +48,8 @@ class Navigator : public ui::Navigation {
   bool isOpen(const ui::Screen* screen) const;
 
  private:
+  // Runs an answer for the screen opened as the given serial, if it is still open.
+  void answer(std::uint64_t serial, const std::function<void()>& work);
   // Once the outermost event is over: close what asked to close, redraw the rest.
   void settle();
   void closePending();
@@ -55,9 +60,15 @@ class Navigator : public ui::Navigation {
   Contesto* context_ = nullptr;
   ui::ScreenHost* host_ = nullptr;
   std::vector<std::unique_ptr<ui::Screen>> open_;
+  // Each opening's own number, so that an answer for a closed screen is never
+  // taken for a new screen that happens to lie at the same address.
+  std::map<ui::Screen*, std::uint64_t> serials_;
+  std::uint64_t openings_ = 0;
   std::vector<ui::Screen*> closing_;
   int depth_ = 0;  // how many events are running (shows nest inside events)
   bool ended_ = false;
+  // Answers outstanding when the navigator goes find it gone through this.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace quorina

@@ -4,10 +4,12 @@
 
 namespace quorina {
 
-void UsciDalProgramma(Contesto& contesto) {
+void UsciDalProgramma(Contesto& contesto, ui::Screen& asker) {
   const ui::Message question{"Vuoi uscire dal programma?", kTitoloMessaggi, ui::MessageIcon::Question,
                              ui::MessageButtons::YesNo};
-  if (contesto.platform.ask(question) == ui::Answer::Yes) contesto.navigation.quit();
+  Chiedi(contesto, asker, question, [&contesto](ui::Answer answer) {
+    if (answer == ui::Answer::Yes) contesto.navigation.quit();
+  });
 }
 
 }  // namespace quorina

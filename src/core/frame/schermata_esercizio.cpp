@@ -192,17 +192,19 @@ void SchermataEsercizio::AzzeraConteggio() {
 void SchermataEsercizio::MostraInformazioni() {
   const std::string testo = std::string(build::kAutore) + "  \r\n ----------------------- \r\n" +
                             build::kSito + "\r\nmail: " + build::kMail;
-  ctx.platform.ask({testo, kTitoloMessaggi, MessageIcon::Information, MessageButtons::Ok});
+  Chiedi(ctx, *this, {testo, kTitoloMessaggi, MessageIcon::Information, MessageButtons::Ok}, [](Answer) {});
 }
 
 void SchermataEsercizio::TornaAlMenu() {
   const Message domanda{"Vuoi tornare al menù?", kTitoloMessaggi, MessageIcon::Question,
                         MessageButtons::YesNo};
-  if (ctx.platform.ask(domanda) != Answer::Yes) return;
-  ctx.navigation.show("FormMenu");
-  ctx.navigation.close(*this);
-  ctx.stato.QuantiEsatti = 0;
-  ctx.stato.QuantiErrati = 0;
+  Chiedi(ctx, *this, domanda, [this](Answer risposta) {
+    if (risposta != Answer::Yes) return;
+    ctx.navigation.show("FormMenu");
+    ctx.navigation.close(*this);
+    ctx.stato.QuantiEsatti = 0;
+    ctx.stato.QuantiErrati = 0;
+  });
 }
 
 void SchermataEsercizio::onClick(const ControlId& id) {

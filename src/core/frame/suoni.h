@@ -1,8 +1,9 @@
 #pragma once
 // The feedback sounds: a random cheer for a right answer, one sound for a
-// wrong one. Files live in the "suoni" folder beside the built program, or
-// in the shared data of an installed one.
+// wrong one. The core names them; each shell keeps the files (suoni/<name>.wav)
+// and plays them.
 
+#include <array>
 #include <string>
 
 #include "core/model/platform.h"
@@ -10,9 +11,9 @@
 
 namespace quorina {
 
-// The path of a sound file ("si1.wav" ... "no.wav"): in "suoni" beside the
-// program, unless only the installed folder exists.
-std::string PercorsoSuono(const ui::Platform& platform, const std::string& file);
+// Every sound the program plays: the four cheers, then the wrong answer's.
+inline constexpr std::array<const char*, 5> kNomiSuoni = {"si1", "si2", "si3", "si4", "no"};
+inline constexpr const char* kSuonoErrato = "no";
 
 void SuonoEsatto(ui::Platform& platform, ui::Random& random);
 void SuonoErrato(ui::Platform& platform);

@@ -1,7 +1,8 @@
 #pragma once
-// Everything a screen needs from the world outside: message boxes, sound,
-// where the program lives, and leaving.
+// Everything a screen needs from the world outside: message boxes, sound and
+// leaving.
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -20,13 +21,17 @@ struct Message {
 class Platform {
  public:
   virtual ~Platform() = default;
-  // Shows a modal message box and returns the button pressed.
-  virtual Answer ask(const Message& message) = 0;
-  // Starts playing a WAV file and returns at once; a new sound stops the one
-  // playing. A missing file or a missing audio device is silently ignored.
-  virtual void play(const std::string& path) = 0;
-  // The folder the program was started from, without a trailing separator.
-  virtual std::string programFolder() const = 0;
+  // Shows a modal message box and calls answered, exactly once, with the
+  // button pressed: at once, before returning (a toolkit with its own modal
+  // loop), or later, after the event that asked is over (a box that waits in
+  // the page), or never when the run ends first. What the program does with
+  // a late answer is made safe by the navigation (see Navigation::answerTo).
+  virtual void ask(const Message& message, std::function<void(Answer)> answered) = 0;
+  // Starts playing one of the program's sounds, by name ("si1" to "si4",
+  // "no": the shell knows where each is kept), and returns at once; a new
+  // sound stops the one playing. A sound that cannot be found or played, or
+  // a missing audio device, is silently ignored.
+  virtual void play(const std::string& sound) = 0;
   // Ends the program at once.
   virtual void quit() = 0;
 };

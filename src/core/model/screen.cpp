@@ -133,6 +133,12 @@ char16_t Screen::handle(const Event& event) {
   return result;
 }
 
+void Screen::runEvent(const std::function<void()>& work) {
+  beginEvent();
+  work();
+  onEventEnd();
+}
+
 char16_t Screen::run(const Event& event) {
   // Events on controls that the table does not hold (or a menu command it does
   // not have) are dropped here, so a handler only ever sees real controls.

@@ -2,6 +2,7 @@
 // A screen: its properties, its table of controls, its menu bar and the
 // handlers for the events it cares about. Screens never draw themselves.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ class Screen {
   virtual void activate() {}
   // Returns the character that goes into the text box (0 swallows it).
   char16_t handle(const Event& event);
+  // Runs work as one event of this screen, as handle runs a handler: a new
+  // announcement starts, and what follows from the controls is updated after.
+  void runEvent(const std::function<void()>& work);
 
  protected:
   Control& add(Control control);

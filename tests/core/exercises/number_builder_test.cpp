@@ -102,7 +102,7 @@ TEST_P(NumberBuilders, ConfermaJudgesTheBuiltValue) {
     EXPECT_EQ(stato().QuantiErrati, c.right ? 0 : 1);
     EXPECT_EQ(control("ComandoIconaSi").visible, c.right);
     EXPECT_EQ(control("ComandoIconaNo").visible, !c.right);
-    EXPECT_EQ(platform.played.back() == quorina::PercorsoSuono(platform, "no.wav"), !c.right);
+    EXPECT_EQ(platform.played.back() == "no", !c.right);
   }
 }
 
@@ -112,7 +112,7 @@ TEST_P(NumberBuilders, EachWrongConfirmationCountsAndThePiecesStay) {
   click("BottoneConferma");
   click("BottoneConferma");
   EXPECT_EQ(caption("EtichettaErrati"), " 2");
-  EXPECT_EQ(platform.played, std::vector<std::string>(2, quorina::PercorsoSuono(platform, "no.wav")));
+  EXPECT_EQ(platform.played, std::vector<std::string>(2, "no"));
   EXPECT_EQ(shown(b().units, 9), firstShown(3, 9));
   EXPECT_EQ(caption("EtichettaNumero"), "CINQUE");
   EXPECT_TRUE(control("BottoneConferma").enabled);
@@ -159,7 +159,7 @@ TEST_P(NumberBuilders, WithoutTheWaitARightAnswerStartsAnEmptyBuild) {
   script({{1, 4, 1}, {1, 18}, {6, b().numbers}});  // the cheer, then the next question
   click("BottoneConferma");
   EXPECT_EQ(random.remaining(), 0u);
-  EXPECT_EQ(platform.played.back(), quorina::PercorsoSuono(platform, "si1.wav"));
+  EXPECT_EQ(platform.played.back(), "si1");
   EXPECT_EQ(caption("EtichettaNumero"), "SEI");
   expectEmpty();
   EXPECT_TRUE(control("ComandoIconaSi").visible);

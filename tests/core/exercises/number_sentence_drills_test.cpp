@@ -154,7 +154,7 @@ TEST_F(NumberSentences, OnlyEnterOnATextJudgesAndAWrongAnswerStaysToBeCorrected)
     EXPECT_EQ(screen().focus(), (ui::ControlId{"Text1"}));
     EXPECT_TRUE(control("ComandoIconaNo").visible);
     EXPECT_FALSE(control("ComandoIconaSi").visible);
-    EXPECT_EQ(platform.played.back(), quorina::PercorsoSuono(platform, "no.wav"));
+    EXPECT_EQ(platform.played.back(), "no");
   }
   EXPECT_EQ(screen().properties().background, background);
   answer("5");
@@ -167,7 +167,7 @@ TEST_F(NumberSentences, WithoutTheWaitARightAnswerMovesOnAtOnce) {
   script({{2, 4, 1}, {3, 18}, {5, 7, 4}, {1, 5}});  // the cheer, then the next question
   answer("7");
   EXPECT_EQ(random.remaining(), 0u);
-  EXPECT_EQ(platform.played.back(), quorina::PercorsoSuono(platform, "si2.wav"));
+  EXPECT_EQ(platform.played.back(), "si2");
   EXPECT_EQ(caption("EtichettaEsatti"), " 1");
   EXPECT_EQ(caption("EtichettaNumero"), " 4 +  1 = _________");
   EXPECT_EQ(caption("Text1"), "");

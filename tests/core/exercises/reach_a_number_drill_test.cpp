@@ -154,7 +154,7 @@ TEST_F(ReachANumber, ConfermaJudgesTheSquaresThatCanBeSeen) {
     click("BottoneConferma");
     EXPECT_EQ(stato().QuantiEsatti, c.right ? 1 : 0);
     EXPECT_EQ(stato().QuantiErrati, c.right ? 0 : 1);
-    EXPECT_EQ(platform.played.back() == quorina::PercorsoSuono(platform, "no.wav"), !c.right);
+    EXPECT_EQ(platform.played.back() == "no", !c.right);
   }
 }
 

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/support/recording_platform.h"
 #include "core/support/scripted_random.h"
@@ -16,15 +17,15 @@ using testing_support::ScriptedRandom;
 
 TEST(SuonoEsatto, TheDrawPicksOneOfFourCheers) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0.0, "si1.wav"},    {0.2499, "si1.wav"}, {0.25, "si2.wav"},   {0.5, "si3.wav"},
-      {0.7499, "si3.wav"}, {0.75, "si4.wav"},   {0.9999, "si4.wav"},
+      {0.0, "si1"},    {0.2499, "si1"}, {0.25, "si2"},   {0.5, "si3"},
+      {0.7499, "si3"}, {0.75, "si4"},   {0.9999, "si4"},
   };
   for (const auto& [r, file] : cases) {
     RecordingPlatform platform;
     ScriptedRandom random{r};
     quorina::SuonoEsatto(platform, random);
     ASSERT_EQ(platform.played.size(), 1u);
-    EXPECT_EQ(platform.played[0], "/opt/quorina/suoni/" + file) << r;
+    EXPECT_EQ(platform.played[0], file) << r;
   }
 }
 
@@ -40,36 +41,21 @@ TEST(SuonoEsatto, EachCheerAboutAQuarterOfTheTime) {
 
 TEST(SuonoErrato, PlaysTheWrongAnswerSoundWithoutADraw) {
   RecordingPlatform platform;
-  platform.folder = "/home/scuola/quorina";
+  ScriptedRandom random;
   quorina::SuonoErrato(platform);
-  EXPECT_EQ(platform.played, std::vector<std::string>{"/home/scuola/quorina/suoni/no.wav"});
+  EXPECT_EQ(platform.played, std::vector<std::string>{"no"});
+  EXPECT_EQ(random.draws(), 0u);
 }
 
-// A built program has its sounds in "suoni" beside it; an installed one
-// (lib/quorina/quorina) has them in share/quorina/suoni of the same prefix.
-TEST(PercorsoSuono, BesideTheProgramElseWithTheInstalledData) {
-  namespace fs = std::filesystem;
-  struct Case {
-    const char* name;
-    std::vector<const char*> folders;  // made under a scratch prefix
-    const char* expected;              // under the same prefix
-  };
-  const std::vector<Case> cases = {
-      {"built", {"lib/quorina/suoni"}, "lib/quorina/suoni/no.wav"},
-      {"installed", {"share/quorina/suoni"}, "share/quorina/suoni/no.wav"},
-      {"both: the build wins", {"lib/quorina/suoni", "share/quorina/suoni"}, "lib/quorina/suoni/no.wav"},
-      {"neither", {}, "lib/quorina/suoni/no.wav"},
-  };
-  for (const Case& c : cases) {
-    const fs::path prefix = fs::temp_directory_path() / ("quorina-suoni-" + std::to_string(getpid()));
-    fs::remove_all(prefix);
-    fs::create_directories(prefix / "lib/quorina");
-    for (const char* folder : c.folders) fs::create_directories(prefix / folder);
-    RecordingPlatform platform;
-    platform.folder = (prefix / "lib/quorina").string();
-    EXPECT_EQ(quorina::PercorsoSuono(platform, "no.wav"), (prefix / c.expected).string()) << c.name;
-    fs::remove_all(prefix);
-  }
+// The names the shells know are exactly those the core plays.
+TEST(NomiSuoni, AreTheFourCheersAndTheWrongAnswer) {
+  RecordingPlatform platform;
+  ui::ClockRandom random(3);
+  for (int i = 0; i < 200; ++i) quorina::SuonoEsatto(platform, random);
+  quorina::SuonoErrato(platform);
+  const std::set<std::string> played(platform.played.begin(), platform.played.end());
+  const std::set<std::string> named(quorina::kNomiSuoni.begin(), quorina::kNomiSuoni.end());
+  EXPECT_EQ(played, named);
 }
 
 }  // namespace

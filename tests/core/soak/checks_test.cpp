@@ -156,25 +156,25 @@ TEST_F(SoakChecks, VerdictChecksFollowTheSoundsOfOneEvent) {
   const monkey::Scene start{4, 2, false, true};
   const Case cases[] = {
       {"nothing happened", start, start, {}, {}},
-      {"a right answer", start, {5, 2, true, false}, {"/q/suoni/si3.wav"}, {}},
-      {"a wrong answer", start, {4, 3, false, true}, {"/q/suoni/no.wav"}, {}},
+      {"a right answer", start, {5, 2, true, false}, {"si3"}, {}},
+      {"a wrong answer", start, {4, 3, false, true}, {"no"}, {}},
       {"a count reset", start, {0, 0, false, true}, {}, {}},
       {"a right answer at the top stays there",
        {32767, 0, false, true},
        {32767, 0, true, false},
-       {"si1.wav"},
+       {"si1"},
        {}},
       {"a count up without a sound", start, {5, 2, false, true}, {}, {"count-follows-verdict"}},
-      {"the wrong counter moved", start, {4, 3, true, false}, {"si2.wav"}, {"count-follows-verdict"}},
+      {"the wrong counter moved", start, {4, 3, true, false}, {"si2"}, {"count-follows-verdict"}},
       {"a count taken back", start, {3, 2, false, true}, {}, {"count-follows-verdict"}},
-      {"a right answer with the sad face", start, {5, 2, false, true}, {"si4.wav"}, {"face-follows-verdict"}},
+      {"a right answer with the sad face", start, {5, 2, false, true}, {"si4"}, {"face-follows-verdict"}},
       {"faces swapped without a verdict", start, {4, 2, true, false}, {}, {"face-follows-verdict"}},
       {"two verdicts in one event",
        start,
        {5, 3, true, false},
-       {"si1.wav", "no.wav"},
+       {"si1", "no"},
        {"one-verdict", "face-follows-verdict"}},
-      {"a sound that is no verdict", start, start, {"beep.wav"}, {"sound-name"}},
+      {"a sound that is no verdict", start, start, {"beep"}, {"sound-name"}},
   };
   random.script({0.0, 0.5});
   openFromMenu("Command18");

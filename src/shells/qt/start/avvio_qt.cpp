@@ -19,8 +19,9 @@ void PreparaSuoni(ui::qt::QtHost& host, ui::qt::QtPlatform& platform) {
 }
 
 void ChiediPrimaDiChiudere(ui::qt::QtHost& host, Programma& program) {
-  QObject::connect(&host.window(), &ui::qt::ShellWindow::closeRequested, &host.window(),
-                   [&program] { UsciDalProgramma(program.contesto()); });
+  QObject::connect(&host.window(), &ui::qt::ShellWindow::closeRequested, &host.window(), [&program] {
+    if (ui::Screen* front = program.navigator().current()) UsciDalProgramma(program.contesto(), *front);
+  });
 }
 
 void DaiLaVoce(ui::qt::QtHost& host, ui::qt::VoiceModule& voice) {

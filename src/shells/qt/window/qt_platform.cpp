@@ -7,16 +7,39 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/frame/suoni.h"
 
 #include "shells/qt/drawing/appearance.h"
 #include "shells/qt/drawing/display_font.h"
 
 namespace ui::qt {
 
+std::string SoundFile(const std::string& programFolder, const std::string& sound) {
+  if (std::find(quorina::kNomiSuoni.begin(), quorina::kNomiSuoni.end(), sound) == quorina::kNomiSuoni.end())
+    return {};
+  // The platform's own separator joins the parts.
+  const std::filesystem::path program(programFolder);
+  const std::filesystem::path beside = program / "suoni";
+  const std::filesystem::path installed = program / QUORINA_INSTALLED_SOUNDS;
+  // A build keeps them beside the program; an install keeps them with the
+  // other shared data. A failed look is as good as "not there".
+  std::error_code error;
+  const bool fromInstall =
+      !std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error);
+  return ((fromInstall ? installed : beside) / (sound + ".wav")).lexically_normal().string();
+}
+
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-Answer QtPlatform::ask(const Message& message) {
+void QtPlatform::ask(const Message& message, std::function<void(Answer)> answered) {
+  answered(showBox(message));
+}
+
+Answer QtPlatform::showBox(const Message& message) {
   const QMessageBox::Icon icon =
       message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
   QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::NoButton,
@@ -59,7 +82,12 @@ Answer QtPlatform::ask(const Message& message) {
   return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
-void QtPlatform::play(const std::string& path) {
+void QtPlatform::play(const std::string& sound) {
+  const std::string file = SoundFile(programFolder(), sound);
+  if (!file.empty()) playFile(file);
+}
+
+void QtPlatform::playFile(const std::string& path) {
   if (SoundPlayer* player = sounds_.player()) player->play(path);
 }
 

@@ -102,7 +102,8 @@ TEST_F(ReadabilityTest, TheMenuBarAndMessagesGrowWithTheDisplay) {
     platform.setWindow(&host.window());
     MessageBoxAnswerer answerer("OK");
     platform.ask(
-        {"Ciao", "Utilizzare i numeri entro il 10", ui::MessageIcon::Information, ui::MessageButtons::Ok});
+        {"Ciao", "Utilizzare i numeri entro il 10", ui::MessageIcon::Information, ui::MessageButtons::Ok},
+        [](ui::Answer) {});
     EXPECT_TRUE(answerer.answered());
     EXPECT_TRUE(answerer.titleFits());
     return std::pair{QFontInfo(window().menuBar()->font()).pixelSize(), answerer.textPixels()};

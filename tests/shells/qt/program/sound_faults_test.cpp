@@ -72,7 +72,7 @@ class SoundFaults : public ::testing::Test {
   void playAll(const std::vector<std::string>& paths) {
     for (int round = 0; round < 2; ++round) {
       for (const auto& path : paths) {
-        EXPECT_NO_THROW(platform->play(path)) << path;
+        EXPECT_NO_THROW(platform->playFile(path)) << path;
         QCoreApplication::processEvents();
       }
     }

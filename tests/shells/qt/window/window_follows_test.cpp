@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <vector>
 
 #include "core/model/controls.h"
 #include "shells/qt/support/message_box_answerer.h"
@@ -67,9 +68,13 @@ TEST_F(WindowFollowsTest, TheKeyboardComesBackToTheWindowWhenAMessageBoxCloses) 
   ui::qt::QtPlatform messages;
   messages.setWindow(&host.window());
   MessageBoxAnswerer answerer("Sì");
+  std::vector<ui::Answer> answers;
   messages.ask({"Vuoi tornare al menù?", "Utilizzare i numeri entro il 10", ui::MessageIcon::Question,
-                ui::MessageButtons::YesNo});
+                ui::MessageButtons::YesNo},
+               [&answers](ui::Answer answer) { answers.push_back(answer); });
   ASSERT_TRUE(answerer.answered());
+  // The desktop's box is modal: its answer has come, once, by the time ask returns.
+  EXPECT_EQ(answers, std::vector<ui::Answer>{ui::Answer::Yes});
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &host.window(); }, 1000));
   EXPECT_EQ(QApplication::focusWidget(), box);
 }
@@ -86,7 +91,8 @@ TEST_F(WindowFollowsTest, AMessageBoxIconAndMarginsGrowWithItsText) {
     messages.setWindow(&host.window());
     MessageBoxAnswerer answerer("OK");
     messages.ask(
-        {"Ciao", "Utilizzare i numeri entro il 10", ui::MessageIcon::Information, ui::MessageButtons::Ok});
+        {"Ciao", "Utilizzare i numeri entro il 10", ui::MessageIcon::Information, ui::MessageButtons::Ok},
+        [](ui::Answer) {});
     EXPECT_TRUE(answerer.answered());
     return Seen{answerer.textPixels(), answerer.iconSide(), answerer.buttonRoom()};
   };
