@@ -20,10 +20,11 @@ constexpr const char* kRoleProperty = "quorinaAccessibleRole";
 constexpr const char* kExposedProperty = "quorinaExposed";
 constexpr const char* kShownOnlyProperty = "quorinaShownChildrenOnly";
 
+// What the core exposes, else what shows.
 bool exposed(const QWidget& widget) {
-  if (widget.isHidden() || widget.isWindow()) return false;
+  if (widget.isWindow()) return false;
   const QVariant byCore = widget.property(kExposedProperty);
-  return !byCore.isValid() || byCore.toBool();
+  return byCore.isValid() ? byCore.toBool() : !widget.isHidden();
 }
 
 std::optional<AccessibleRole> coreRole(const QObject* object) {

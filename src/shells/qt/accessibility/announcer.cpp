@@ -18,6 +18,8 @@ Announcer::Announcer(QWidget* page) : QWidget(page) {
   // Hidden until there is something to say: a screen reader says "notification"
   // for an empty one that comes up with its page.
   setVisible(false);
+  // Yet there, as the page's one notification, before its first word.
+  setExposed(*this, true);
 }
 
 void Announcer::say(const QString& sentence, const QStringList& heardWithFocus) {

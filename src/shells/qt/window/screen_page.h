@@ -75,7 +75,7 @@ class ScreenPage : public QWidget {
   // focused control's name and description nor the sentences `heard`.
   void sayAgain(QStringList heard);
   // The window has just taken this page's spoken name, which a screen reader
-  // says as it changes: the next announcement leaves it out.
+  // says as the window is taken up: the next announcement leaves it out.
   void windowRenamed() { windowNameHeard_ = spokenName_; }
 
  signals:

@@ -80,11 +80,12 @@ void ShellWindow::bringToFront(ScreenPage& page) {
 
 void ShellWindow::followLooks(ScreenPage& page) {
   if (windowTitle() != page.windowTitle()) setWindowTitle(page.windowTitle());
-  // The window is a frame that a screen reader names as its name changes:
-  // the page leaves the name out of what it says next.
+  // The window is a frame, whose name Orca says as the window is taken up
+  // (at start, and back from a message box), not as it changes: renamed while
+  // it is not active, the page leaves the name out of what it says next.
   if (accessibleName() != page.spokenName()) {
     setAccessibleName(page.spokenName());
-    page.windowRenamed();
+    if (!isActiveWindow()) page.windowRenamed();
   }
   if (windowIcon().cacheKey() != page.windowIcon().cacheKey()) setWindowIcon(page.windowIcon());
 }

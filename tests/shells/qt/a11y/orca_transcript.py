@@ -6,8 +6,11 @@ It finds controls by their accessible names (pyatspi) and acts with the real
 mouse and keyboard (xdotool) wherever a child would.
 
 usage: orca_transcript.py <program> <orca debug file> <screen>...
-screens: Form14 Form15 Form16 Form20 Form23 Form28   (extra program
-arguments after "--", such as --voce)
+screens: Form1 Form9 Form12 Form14 Form15 Form16 Form20 Form22 Form23 Form28
+(extra program arguments after "--", such as --voce). On the builders each
+press is a step; on Form22 "Aiuto" comes first. After each screen, F10 opens
+the commands list, Escape closes it, and "Esci" on the menu bar, clicked with
+the mouse, asks to go back to the menu: Sì (Return) goes there.
 """
 
 import os
@@ -21,6 +24,10 @@ from gi.repository import GLib
 
 WORDS = ["zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"]
 MENU = {
+    "Form1": "componi il numero con le unità (fino a 9)",
+    "Form9": "componi il numero con decine e unità (fino a 10)",
+    "Form12": "dal numero all'abaco (fino a 10)",
+    "Form22": "addizioni e sottrazioni con l'uso di barre numeriche",
     "Form14": "dall'abaco al numero in cifre (fino a 10)",
     "Form15": "maggiore, minore, uguale",
     "Form16": "ordina i numeri",
@@ -200,7 +207,58 @@ def bars():
     button_screen(WORDS)
 
 
-RUN = {"Form14": typed_screen, "Form15": signs, "Form16": ordering, "Form20": bars, "Form23": typed_screen,
+def target():
+    """The number asked on a builder, from its words."""
+    match = re.search(r"Forma il numero (\w+)", heard())
+    return WORDS.index(match.group(1)) if match and match.group(1) in WORDS else 0
+
+
+def squares_builder(tens):
+    n = target()
+    step("Space on Unità", lambda: keys("space"))
+    step("Space on Unità", lambda: keys("space"))
+    if tens:
+        step("Decine clicked", lambda: click(named("Decine")))
+    step("Ricomincia clicked", lambda: click(named("Ricomincia")))
+    if tens and n == 10:
+        step("Decine clicked", lambda: click(named("Decine")))
+    for _ in range(n % 10 if tens else n):
+        step("Unità clicked", lambda: click(named("Unità")))
+    step("Conferma", lambda: click(named("Conferma")))
+    avanti()
+
+
+def abacus_builder():
+    n = target()
+    # The keyboard starts on the tens rod.
+    step("+ on the tens rod", lambda: keys("plus"))
+    step("- on the tens rod", lambda: keys("minus"))
+    step("- on the empty tens rod", lambda: keys("minus"))
+    if n == 10:
+        step("+ on the tens rod", lambda: keys("plus"))
+    step("Tab to the units rod", lambda: keys("Tab"))
+    for _ in range(n % 10):
+        step("Space on the units rod", lambda: keys("space"))
+    step("Delete on the units rod", lambda: keys("Delete"))
+    step("Conferma", lambda: click(named("Conferma")))
+    avanti()
+
+
+def bars_with_help():
+    step("Aiuto clicked", lambda: click(named("Aiuto")))
+    button_screen(WORDS)
+
+
+def leave_by_the_menu_bar():
+    step("F10: the commands list", lambda: keys("F10"))
+    step("Escape", lambda: keys("Escape"))
+    step("Esci on the menu bar, clicked", lambda: click(named("Esci", pyatspi.ROLE_MENU_ITEM)))
+    step("Sì (Return): back to the menu", lambda: keys("Return"))
+    time.sleep(ARRIVAL_S - PAUSE_S)
+
+
+RUN = {"Form1": lambda: squares_builder(False), "Form9": lambda: squares_builder(True), "Form12": abacus_builder,
+       "Form22": bars_with_help, "Form14": typed_screen, "Form15": signs, "Form16": ordering, "Form20": bars, "Form23": typed_screen,
        "Form28": reach}
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -215,6 +273,8 @@ for screen in screens:
         step("arrival on " + screen, lambda: click(named(MENU[screen])))
         time.sleep(ARRIVAL_S)
         RUN[screen]()
+        if os.environ.get("QUORINA_LEAVE", "1") == "1":
+            leave_by_the_menu_bar()
     finally:
         time.sleep(PAUSE_S)
         child.terminate()

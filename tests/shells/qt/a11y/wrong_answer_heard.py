@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Listens on the AT-SPI bus as a screen reader does, while it drives Quorina
 there: "Avvio", the abacus reader, digits typed into the answer box, then a
-wrong answer. It checks that the page has its notification, that the answer
+wrong answer. It checks that the title's notification is heard at start
+(after the window has come up), that the page has its notification, that the answer
 box is named and not renamed while the child types, and, for each word given,
 that a notification shown after the answer holds it.
 
@@ -20,17 +21,29 @@ program, expected = sys.argv[1], sys.argv[2:]
 failures = []
 renamed = []
 heard = []
+heard_at_start = []
 phase = "starting"
+TITLE_WORDS = "Premi Avvio per cominciare"
 
 
 def on_event(event):
+    global phase
     source = event.source
     if source is None:
         return
+    # Before its window is active nobody hears a page: what counts is said after.
+    if event.type.startswith("window:activate") and phase == "starting":
+        phase = "started"
+        return
     if event.type.startswith("object:property-change:accessible-name") and phase == "typing":
         renamed.append(source.name)
-    if event.type.startswith("object:state-changed:showing") and event.detail1 and phase == "answered" \
-            and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+    if not (event.type.startswith("object:state-changed:showing") and event.detail1
+            and source.getRole() == pyatspi.ROLE_NOTIFICATION):
+        return
+    if phase == "started":
+        heard_at_start.append(source.name)
+        print("notification at start:", source.name, flush=True)
+    if phase == "answered":
         heard.append(source.name)
         print("notification:", source.name, flush=True)
 
@@ -90,8 +103,20 @@ def wait_for_words():
     return not expected or any(all(word in text for word in expected) for text in heard)
 
 
+def title_heard():
+    return any(TITLE_WORDS in text for text in heard_at_start)
+
+
+def start_avvio():
+    global phase
+    if not title_heard():
+        return False
+    phase = "menu"
+    return press("Avvio")
+
+
 steps = [
-    lambda: press("Avvio"),
+    start_avvio,
     lambda: press("dall'abaco al numero in cifre (fino a 10)"),
     type_digits,
     answer_wrong,
@@ -114,7 +139,7 @@ def give_up():
     return False
 
 
-for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
+for kind in ("object:state-changed:showing", "object:property-change:accessible-name", "window:activate"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 child = subprocess.Popen([program], env=environment)
@@ -125,6 +150,8 @@ try:
 finally:
     child.terminate()
     child.wait(10)
+if not title_heard():
+    failures.append("the title's notification was not heard at start; heard %r" % heard_at_start)
 if renamed:
     failures.append("renamed while the child typed: %r" % renamed)
 if expected and not wait_for_words():

@@ -5,6 +5,7 @@
 // the AT-SPI bus hears them.)
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -254,21 +255,35 @@ TEST_F(AccessibilityTest, AHiddenControlIsNotInTheTree) {
   EXPECT_TRUE(inTree(widget<QWidget>("Frase")));
 }
 
-// The window's name is said by the screen reader as it changes: the page's
-// announcement leaves it out, so the screen's name is heard once.
-TEST_F(AccessibilityTest, TheWindowsNewNameIsLeftOutOfTheAnnouncement) {
+// A screen reader says the window's name as the window is taken up, not as
+// it changes: a page that comes up while the window is not active (at start,
+// or back from a message box) leaves the name out of its announcement; one
+// that comes up in the active window says it.
+TEST_F(AccessibilityTest, TheWindowsNameIsLeftOutOnlyWhenTheWindowIsTakenUpWithIt) {
   std::vector<std::string> heard;
   host.setOnAnnouncement([&heard](const std::string& sentence) { heard.push_back(sentence); });
   open(6000, 4000, [](TestScreen& s) {
-    s.properties().spokenName = "Menu degli esercizi";
     s.add(ui::button({"Prova"}, "Prova", {0, 0, 2000, 600}, ui::arial(12)));
-    s.activateAction = [](TestScreen& screen) {
-      screen.announce("Menu degli esercizi. Scegli un esercizio, oppure Esci.");
+    s.clickAction = [](TestScreen& screen, const ui::ControlId&) {
+      screen.properties().spokenName = screen.properties().spokenName == "Menu degli esercizi"
+                                           ? "Confronta i numeri"
+                                           : "Menu degli esercizi";
+      screen.announce(screen.properties().spokenName + ". Scegli.");
     };
   });
-  EXPECT_EQ(window().announcer().toScreenReader(), QStringLiteral("Scegli un esercizio, oppure Esci."));
+  // Renamed while another window (a message box) is active: Orca says the
+  // name as the window comes back.
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(host.window().isActiveWindow());
+  widget<QPushButton>("Prova")->click();
+  EXPECT_EQ(window().announcer().toScreenReader(), QStringLiteral("Scegli."));
+  // Renamed in the active window: Orca does not say it, the page does.
+  QApplication::setActiveWindow(&host.window());
+  ASSERT_TRUE(host.window().isActiveWindow());
+  widget<QPushButton>("Prova")->click();
+  EXPECT_EQ(window().announcer().toScreenReader(), QStringLiteral("Confronta i numeri. Scegli."));
   // The voice follows no window: it says the whole.
-  EXPECT_EQ(heard, (std::vector<std::string>{"Menu degli esercizi. Scegli un esercizio, oppure Esci."}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Menu degli esercizi. Scegli.", "Confronta i numeri. Scegli."}));
 }
 
 // A message box's text is a notification, so a screen reader says it as the

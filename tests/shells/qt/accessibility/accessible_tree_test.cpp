@@ -69,7 +69,9 @@ TEST_F(AccessibleTree, EveryScreenNamesWhatAChildCanReachAndHasOneNotification) 
       if (iface.role() == QAccessible::MenuItem) ++commands;
       const QAccessible::State state = iface.state();
       // A list of the menu bar is a closed popup until it opens, as a screen reader expects.
-      if (!qobject_cast<QMenu*>(object) && iface.role() != QAccessible::MenuItem) {
+      // The page's notification is there before its first word, hidden.
+      if (!qobject_cast<QMenu*>(object) && iface.role() != QAccessible::MenuItem &&
+          iface.role() != QAccessible::Notification) {
         EXPECT_FALSE(state.invisible) << object->objectName().toStdString() << " \"" << spoken.toStdString()
                                       << "\" is hidden but there";
       }
