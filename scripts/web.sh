@@ -20,7 +20,8 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S "$web" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+emcmake cmake -S . -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_BUILD_TESTS=OFF \
+  -DQUORINA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build/wasm" --target quorina_web quorina_web_single
 
 rm -rf "$site"

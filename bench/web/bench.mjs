@@ -13,7 +13,9 @@
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { click, launch, openPage, startServer, table, waitForScreen } from '../../tests/shells/web/harness.mjs';
+import {
+  answerDialog, click, launch, openPage, startServer, table, waitForScreen,
+} from '../../tests/shells/web/harness.mjs';
 import { serve } from '../../src/shells/web/tools/serve.mjs';
 
 const ROUNDS = Number(process.argv[2] ?? 5);
@@ -147,6 +149,7 @@ try {
     for (const item of items)
       if ((await item.evaluate((e) => e.textContent.trim())) === 'Esci') {
         await item.click();
+        await answerDialog(page, 'Sì');
         break;
       }
     await waitForScreen(page, 'FormMenu');

@@ -55,7 +55,6 @@ export async function openPage(browser, origin, { width = 1366, height = 768, to
       problems.push(`request elsewhere: ${url}`);
   });
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
-  page.on('dialog', (d) => (page.dialogs ??= []).push(d.message()) && d.accept());
   await page.goto(`${origin}/${query}`);
   await page.waitForSelector('html[data-ready="true"]');
   page.problems = problems;
@@ -163,3 +162,17 @@ export async function openExercise(page, entry) {
 }
 
 export const answers = (s) => s.right + s.wrong;
+
+// The page's dialog: its text, once it is open, and the button with this caption pressed.
+export async function answerDialog(page, caption) {
+  await page.waitForSelector('dialog.message[open]');
+  const text = await page.$eval('dialog.message[open] p', (p) => p.textContent);
+  const buttons = await page.$$('dialog.message[open] button');
+  for (const b of buttons)
+    if ((await b.evaluate((e) => e.textContent)) === caption) {
+      await b.click();
+      await page.waitForFunction(() => !document.querySelector('dialog.message[open]'));
+      return text;
+    }
+  throw new Error(`no button ${caption} in the dialog`);
+}

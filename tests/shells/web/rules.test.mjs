@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  answers, centre, click, focusedControl, key, launch, menuCommand, openExercise, openPage, score,
+  answerDialog, answers, centre, click, focusedControl, key, launch, menuCommand, openExercise, openPage, score,
   screenName, startServer, table, waitForScreen,
 } from './harness.mjs';
 
@@ -163,7 +163,13 @@ describe('the focus and the keyboard', () => {
     await openExercise(page, COMPARISON);
     const before = await focusedControl(page);
     await menuCommand(page, 'Informazioni');
-    assert.equal(page.dialogs?.length, 1, 'the about box was shown');
+    await page.waitForSelector('dialog.message[open]');
+    // The dialog holds the keyboard on its default button; a held Enter answers it once.
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.message[open]'));
     assert.ok(await focusOnShownInput(page));
     assert.equal(await focusedControl(page), before);
     await page.close();
@@ -191,6 +197,39 @@ describe('the focus and the keyboard', () => {
     assert.equal(await page.evaluate(() => document.activeElement.textContent.trim()), 'Informazioni');
     await page.keyboard.press('Escape');
     assert.equal(await focusedControl(page), before);
+    await page.close();
+  });
+});
+
+describe('questions in the page\'s own dialogs', () => {
+  test('"Esci" on an exercise asks; "No" stays, "Sì" goes back to the menu', async () => {
+    const page = await openPage(browser, origin);
+    await openExercise(page, COMPARISON);
+    await menuCommand(page, 'Esci');
+    assert.equal(await answerDialog(page, 'No'), 'Vuoi tornare al menù?');
+    assert.equal(await screenName(page), 'Form15');
+    assert.ok(await focusOnShownInput(page));
+    await menuCommand(page, 'Esci');
+    // Escape is "No" too.
+    await page.waitForSelector('dialog.message[open]');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog.message[open]'));
+    assert.equal(await screenName(page), 'Form15');
+    await menuCommand(page, 'Esci');
+    await answerDialog(page, 'Sì');
+    await waitForScreen(page, 'FormMenu');
+    await page.close();
+  });
+
+  test('"Esci" on the menu ends the run by going back to the title screen', async () => {
+    const page = await openPage(browser, origin);
+    await click(page, 'Command1');
+    await waitForScreen(page, 'FormMenu');
+    await click(page, 'Command1');
+    assert.equal(await answerDialog(page, 'Sì'), 'Vuoi uscire dal programma?');
+    await waitForScreen(page, 'FormAvvio');
+    assert.ok(await focusOnShownInput(page));
+    assert.deepEqual(page.problems, []);
     await page.close();
   });
 });

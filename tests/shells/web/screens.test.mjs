@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { Drill } from './drill.mjs';
 import {
-  click, differences, launch, menuCommand, openPage, screenName, startServer, table, tap, waitForScreen,
+  answerDialog, click, differences, launch, menuCommand, openPage, screenName, startServer, table, tap, waitForScreen,
 } from './harness.mjs';
 
 const PORT = 8762;
@@ -71,6 +71,7 @@ describe('every exercise opens from the menu, takes a wrong and a right answer, 
         } finally {
           await p.screenshot({ path: `${SHOTS}/${name}.png` });
           await menuCommand(p, 'Esci');
+          assert.equal(await answerDialog(p, 'Sì'), 'Vuoi tornare al menù?');
           await waitForScreen(p, 'FormMenu');
         }
       });

@@ -125,4 +125,10 @@ EMSCRIPTEN_KEEPALIVE void qr_menu(const char* command) {
   dispatch(ui::Event::menuCommand(command ? command : ""));
 }
 
+// The answer to the page's dialog `ticket`: 0 OK, 1 Yes, 2 No.
+EMSCRIPTEN_KEEPALIVE void qr_answer(unsigned ticket, int answer) {
+  if (!run) return;
+  run->platform.answer(ticket, answer == 1 ? ui::Answer::Yes : answer == 2 ? ui::Answer::No : ui::Answer::Ok);
+}
+
 }  // extern "C"

@@ -1,6 +1,9 @@
 #pragma once
-// The outside world as the page offers it: dialogs, sounds and leaving.
+// The outside world as the page offers it: questions in the page's own
+// dialogs, answered later; sounds by name; and leaving.
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "core/model/platform.h"
@@ -9,13 +12,21 @@ namespace ui::web {
 
 class WebPlatform : public Platform {
  public:
-  Answer ask(const Message& message) override;
-  // Hands the page the sound's name: the file's name without its folder and ".wav".
-  void play(const std::string& path) override;
-  // Files are the page's own, fetched by name: no folder.
-  std::string programFolder() const override { return {}; }
+  // The page shows the dialog and returns at once; the answer comes back
+  // through `answer`, after the event that asked is over.
+  void ask(const Message& message, std::function<void(Answer)> answered) override;
+  // The page plays suoni/<sound>.wav.
+  void play(const std::string& sound) override;
   // A page cannot close its tab: the page starts over from the title screen.
   void quit() override;
+
+  // The answer to question `ticket`; one that is not open (answered, or
+  // forgotten as the run ended) is ignored.
+  void answer(unsigned ticket, Answer answer);
+
+ private:
+  std::map<unsigned, std::function<void(Answer)>> open_;
+  unsigned asked_ = 0;
 };
 
 }  // namespace ui::web

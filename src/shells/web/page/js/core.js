@@ -20,6 +20,8 @@ export async function loadCore(page) {
     drop: (c, target) =>
       call('qr_drop', null, ['string', 'number', 'string', 'number'], [...id(c), ...id(target)]),
     menu: (name) => call('qr_menu', null, ['string'], [name]),
+    answer: (ticket, answer) =>
+      call('qr_answer', null, ['number', 'number'], [ticket, { ok: 0, yes: 1, no: 2 }[answer]]),
     // The core's design scale and display sizes.
     scale: (roomWidth, roomHeight, designWidth, designHeight) =>
       JSON.parse(call('qr_scale', 'string', ['number', 'number', 'number', 'number'],

@@ -4,6 +4,7 @@
 
 import { Announcer } from './announcer.js';
 import { loadCore } from './core.js';
+import { askInDialog } from './dialog.js';
 import { Input } from './input.js';
 import { Page } from './page.js';
 import { Sounds } from './sound.js';
@@ -22,15 +23,6 @@ function randomWords(seed) {
     z = Math.imul(z ^ (z >>> 13), 0xc2b2ae35) >>> 0;
     return (z ^ (z >>> 16)) >>> 0;
   };
-}
-
-// Interim: the core waits for the answer, so the browser's own blocking boxes ask.
-function askNow(json) {
-  const message = JSON.parse(json);
-  const text = message.title ? `${message.title}\n\n${message.text}` : message.text;
-  if (message.yesNo) return window.confirm(text) ? 1 : 0;
-  window.alert(text);
-  return 1;
 }
 
 async function start() {
@@ -73,7 +65,14 @@ async function start() {
   const hooks = {
     randomWord: randomWords(params.get('seed')),
     play: (name) => sounds.play(name),
-    askNow,
+    // The core's question in the page's own dialog; the answer comes back after this event.
+    ask(ticket, json) {
+      const opener = document.activeElement;
+      askInDialog(JSON.parse(json)).then((answer) => {
+        if (opener?.isConnected) opener.focus({ preventScroll: true });
+        app.send(() => core.answer(ticket, answer));
+      });
+    },
     // "Esci": a page cannot close its tab, so the run starts again on the title screen.
     quit() {
       if (restartPending) return;
