@@ -4,20 +4,11 @@
 // region after an answer, said again when repeated.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { click, key, launch, openExercise, openPage, startServer, table } from './harness.mjs';
+import { test } from 'node:test';
+import { click, key, openExercise, openPage, table, siteAndBrowser } from './harness.mjs';
 
 const PORT = 8766;
-let server, origin, browser;
-
-before(async () => {
-  ({ server, origin } = await startServer(PORT));
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser(PORT);
 
 const ROLES = { button: 'button', radio: 'radio', textbox: 'textbox', img: 'image', group: 'group' };
 
@@ -64,7 +55,7 @@ async function checkNamesAndRoles(page) {
 }
 
 test('the title screen and the menu: names and roles from the core', async () => {
-  const page = await openPage(browser, origin);
+  const page = await openPage(site.browser, site.origin);
   await checkNamesAndRoles(page);
   await click(page, 'Command1');
   await page.waitForFunction(() => document.documentElement.dataset.screen === 'FormMenu');
@@ -76,7 +67,7 @@ test('the title screen and the menu: names and roles from the core', async () =>
 });
 
 test('an answer is announced in the live region, and a repeated sentence again', async () => {
-  const page = await openPage(browser, origin);
+  const page = await openPage(site.browser, site.origin);
   await openExercise(page, 'Command6'); // write the number in digits
   await checkNamesAndRoles(page);
   const liveText = async () => {

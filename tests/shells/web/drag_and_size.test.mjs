@@ -2,28 +2,19 @@
 // scaled by one factor to any window, rescaled when the window changes.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { drag } from './drill.mjs';
-import { key, launch, openExercise, openPage, startServer, table } from './harness.mjs';
+import { key, openExercise, openPage, table, siteAndBrowser } from './harness.mjs';
 
 const PORT = 8767;
-let server, origin, browser;
-
-before(async () => {
-  ({ server, origin } = await startServer(PORT));
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser(PORT);
 
 const onStrip = (t) => t.controls.filter((c) => c.draggable && c.accessibleName.includes('striscia')).length;
 
 describe('reach-a-number: a square dragged onto the strip and back into the bin', () => {
   for (const [way, options] of [['mouse', {}], ['touch', { touch: true, width: 1280, height: 800 }]]) {
     test(way, async () => {
-      const page = await openPage(browser, origin, options);
+      const page = await openPage(site.browser, site.origin, options);
       await openExercise(page, 'Command27');
       // One square at least in the bin (the strip may start full).
       const full = (await table(page)).controls.find((c) => c.draggable && c.accessibleName.includes('striscia'));
@@ -73,7 +64,7 @@ async function placement(page, control) {
 }
 
 test('one scale for every window size, rescaled when the window changes', async () => {
-  const page = await openPage(browser, origin);
+  const page = await openPage(site.browser, site.origin);
   for (const [width, height] of [[1366, 768], [1920, 1080], [3840, 2160], [1280, 800], [800, 1280]]) {
     await page.setViewport({ width, height });
     await page.waitForFunction((w) => document.querySelector('.canvas').getBoundingClientRect().width === w, {}, width);

@@ -7,6 +7,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../../src/shells/web/tools/serve.mjs';
 
@@ -175,4 +176,18 @@ export async function answerDialog(page, caption) {
       return text;
     }
   throw new Error(`no button ${caption} in the dialog`);
+}
+
+// For a test file: the site served on `port` and one browser, for all its tests.
+export function siteAndBrowser(port) {
+  const shared = { server: null, origin: '', browser: null };
+  before(async () => {
+    Object.assign(shared, await startServer(port));
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
 }

@@ -4,23 +4,15 @@
 // Tab follows the core's order.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  answerDialog, answers, centre, click, focusedControl, key, launch, menuCommand, openExercise, openPage, score,
-  screenName, startServer, table, waitForScreen,
+  answerDialog, answers, centre, click, focusedControl, key, menuCommand, openExercise, openPage, score,
+  screenName, table, waitForScreen,
+  siteAndBrowser,
 } from './harness.mjs';
 
 const PORT = 8764;
-let server, origin, browser;
-
-before(async () => {
-  ({ server, origin } = await startServer(PORT));
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser(PORT);
 
 // The comparison drill: three answer buttons, "Comando" 0 to 2.
 const COMPARISON = 'Command13';
@@ -65,7 +57,7 @@ describe('one press is at most one answer', () => {
   ];
   for (const [name, options, press] of presses) {
     test(name, async () => {
-      const page = await openPage(browser, origin, options);
+      const page = await openPage(site.browser, site.origin, options);
       await openExercise(page, COMPARISON);
       const { x, y } = await centre(page, SIGN);
       await page.mouse.move(x, y);
@@ -80,7 +72,7 @@ describe('one press is at most one answer', () => {
   }
 
   test('a double click on "Avvio": its second press answers nothing on the menu', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await click(page, 'Command1', { count: 2 });
     await waitForScreen(page, 'FormMenu');
     await new Promise((r) => setTimeout(r, 200));
@@ -92,7 +84,7 @@ describe('one press is at most one answer', () => {
 
 describe('controls that take no input', () => {
   test('disabled: the signs, once answered, until "avanti"', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await openExercise(page, COMPARISON);
     // Signs until the right one: then they wait for "avanti".
     for (let index = 0; index < 3; index += 1) {
@@ -112,7 +104,7 @@ describe('controls that take no input', () => {
   });
 
   test('covered: the numbers of the ordering drill under its choice frame', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await openExercise(page, 'Command12');
     await menuCommand(page, 'Scegli quanti numeri da ordinare');
     const t = await table(page);
@@ -139,7 +131,7 @@ describe('controls that take no input', () => {
 
 describe('the focus and the keyboard', () => {
   test('Tab goes through the core\'s stops in its order, round and round', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await click(page, 'Command1');
     await waitForScreen(page, 'FormMenu');
     const t = await table(page);
@@ -159,7 +151,7 @@ describe('the focus and the keyboard', () => {
   });
 
   test('after a question answered, the focus is back on the page', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await openExercise(page, COMPARISON);
     const before = await focusedControl(page);
     await menuCommand(page, 'Informazioni');
@@ -176,7 +168,7 @@ describe('the focus and the keyboard', () => {
   });
 
   test('an answer that disables the focused button leaves the focus on one that takes input', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await openExercise(page, COMPARISON);
     for (let index = 0; index < 3; index += 1) {
       const sign = { name: 'Comando', index };
@@ -188,7 +180,7 @@ describe('the focus and the keyboard', () => {
   });
 
   test('F10 reaches the menu bar, Escape gives the keyboard back', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await openExercise(page, COMPARISON);
     const before = await focusedControl(page);
     await page.keyboard.press('F10');
@@ -203,7 +195,7 @@ describe('the focus and the keyboard', () => {
 
 describe('questions in the page\'s own dialogs', () => {
   test('"Esci" on an exercise asks; "No" stays, "Sì" goes back to the menu', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await openExercise(page, COMPARISON);
     await menuCommand(page, 'Esci');
     assert.equal(await answerDialog(page, 'No'), 'Vuoi tornare al menù?');
@@ -222,7 +214,7 @@ describe('questions in the page\'s own dialogs', () => {
   });
 
   test('"Esci" on the menu ends the run by going back to the title screen', async () => {
-    const page = await openPage(browser, origin);
+    const page = await openPage(site.browser, site.origin);
     await click(page, 'Command1');
     await waitForScreen(page, 'FormMenu');
     await click(page, 'Command1');

@@ -7,25 +7,17 @@ import assert from 'node:assert/strict';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { Drill } from './drill.mjs';
 import {
-  answerDialog, click, differences, launch, menuCommand, openPage, screenName, startServer, table, tap, waitForScreen,
+  answerDialog, click, differences, menuCommand, openPage, screenName, table, tap, waitForScreen,
+  siteAndBrowser,
 } from './harness.mjs';
 
 const PORT = 8762;
 // Where the screenshots of every screen go, to be looked at beside the desktop's renders.
 const SHOTS = process.env.QUORINA_SHOTS ?? mkdtempSync(join(tmpdir(), 'quorina-shots-'));
-let server, origin, browser;
-
-before(async () => {
-  ({ server, origin } = await startServer(PORT));
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser(PORT);
 
 describe('from the title screen to the menu', () => {
   const ways = [
@@ -36,7 +28,7 @@ describe('from the title screen to the menu', () => {
   ];
   for (const [way, options, press] of ways) {
     test(way, async () => {
-      const page = await openPage(browser, origin, options);
+      const page = await openPage(site.browser, site.origin, options);
       assert.equal(await screenName(page), 'FormAvvio');
       assert.deepEqual(await differences(page), []);
       await press(page);
@@ -50,7 +42,7 @@ describe('from the title screen to the menu', () => {
 
 describe('every exercise opens from the menu, takes a wrong and a right answer, and goes back', () => {
   test('each in turn, on one page', async (t) => {
-    const p = await openPage(browser, origin, { query: '?seed=7' });
+    const p = await openPage(site.browser, site.origin, { query: '?seed=7' });
     await click(p, 'Command1');
     await waitForScreen(p, 'FormMenu');
     const menu = await table(p);

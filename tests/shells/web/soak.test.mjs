@@ -5,22 +5,13 @@
 // replays a run: QUORINA_SOAK_SEED=n QUORINA_SOAK_STEPS=m npm test.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { differences, key, launch, openPage, startServer, table } from './harness.mjs';
+import { test } from 'node:test';
+import { differences, key, openPage, table, siteAndBrowser } from './harness.mjs';
 
 const PORT = 8768;
 const SEED = Number(process.env.QUORINA_SOAK_SEED ?? Date.now() % 100000);
 const STEPS = Number(process.env.QUORINA_SOAK_STEPS ?? 120);
-let server, origin, browser;
-
-before(async () => {
-  ({ server, origin } = await startServer(PORT));
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser(PORT);
 
 function random(seed) {
   let state = seed >>> 0;
@@ -42,7 +33,7 @@ function scoreOf(t) {
 }
 
 test(`random input keeps the shell's invariants (seed ${SEED}, ${STEPS} inputs)`, async () => {
-  const page = await openPage(browser, origin, { touch: true, query: `?seed=${SEED}` });
+  const page = await openPage(site.browser, site.origin, { touch: true, query: `?seed=${SEED}` });
   const pick = random(SEED);
   const choose = (list) => list[Math.floor(pick() * list.length)];
   let before = scoreOf(await table(page));
