@@ -28,7 +28,7 @@ rm -rf "$site"
 mkdir -p "$site/js" "$site/assets" "$site/suoni" "$site/fonts"
 cp "$web"/page/index.html "$web"/page/quorina.css "$web"/page/manifest.webmanifest "$web"/page/service-worker.js "$site/"
 cp "$web"/page/js/*.js "$site/js/"
-cp "$build/wasm/quorina.mjs" "$build/wasm/quorina.wasm" "$site/"
+cp "$build/wasm/src/shells/web/quorina.mjs" "$build/wasm/src/shells/web/quorina.wasm" "$site/"
 cp assets/*.svg "$site/assets/"
 cp suoni/*.wav "$site/suoni/"
 # The design's fonts, Liberation from fonts-liberation, with their licence beside them.
@@ -45,7 +45,7 @@ cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/LICENSE.txt"
 find "$site" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' -o -name '*.mjs' -o -name '*.wasm' \
   -o -name '*.svg' -o -name '*.wav' -o -name '*.webmanifest' -o -name '*.txt' \) -exec gzip -9 -n -k -f {} +
 
-node "$web/tools/single_file.mjs" "$site" "$build/wasm/quorina-single.mjs" "$build/quorina.html"
+node "$web/tools/single_file.mjs" "$site" "$build/wasm/src/shells/web/quorina-single.mjs" "$build/quorina.html"
 
 [ "${1:-}" = "--build-only" ] && exit 0
 exec node "$web/tools/serve.mjs" "$site" "${PORT:-8765}"
