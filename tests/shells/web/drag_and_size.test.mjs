@@ -68,6 +68,8 @@ test('one scale for every window size, rescaled when the window changes', async 
   for (const [width, height] of [[1366, 768], [1920, 1080], [3840, 2160], [1280, 800], [800, 1280]]) {
     await page.setViewport({ width, height });
     await page.waitForFunction((w) => document.querySelector('.canvas').getBoundingClientRect().width === w, {}, width);
+    // The page lays itself out again on the resize event, which comes with the next frame.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
     for (const control of ['Command1', 'Label2(0)']) {
       const { expected, actual, font, expectedFont } = await placement(page, control);
       expected.forEach((v, i) => assert.ok(Math.abs(v - actual[i]) <= 1.5, `${control} at ${width}x${height}: ${actual} for ${expected}`));
