@@ -18,6 +18,9 @@ QUORINA_PACKAGES=(
   dbus at-spi2-core python3-pyatspi xdotool
   # the Debian package made and tested the distribution's way (debian/)
   debhelper autopkgtest fonts-dejavu-core x11-apps
+  # the browser version: the core through emscripten, the fonts as woff2, and
+  # its tests in headless Chromium driven from node (npm for the pinned driver)
+  emscripten woff2 chromium nodejs
 )
 
 quorina_missing_packages() {
@@ -31,6 +34,9 @@ quorina_missing_packages() {
 quorina_install_deps() {
   local missing
   missing=$(quorina_missing_packages)
+  # npm comes with some builds of node (NodeSource's), as a package of its own with Debian's.
+  command -v npm >/dev/null || missing="$missing npm"
+  missing="${missing# }"
   [ -z "$missing" ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -29,6 +29,11 @@ cmake --build build-wasm
 (cd build-wasm && ctest --output-on-failure --timeout 600)
 scripts/soak_native_vs_wasm.sh build-test/tools/monkey_soak build-wasm/tools/monkey_soak.js 20000 7
 
+# The browser version, built as scripts/web.sh builds it, tested in headless
+# Chromium through puppeteer-core (pinned by the lock file; it downloads no browser).
+scripts/web.sh --build-only
+(cd tests/shells/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
+
 # The Debian package: dpkg-buildpackage builds the source and binary packages
 # in build-deb/ with Debian's flags and runs the test suite there as a
 # distribution's build does (without the sanitizers); then lintian and the
