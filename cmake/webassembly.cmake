@@ -17,6 +17,10 @@ add_link_options(-fexceptions)
 find_program(QUORINA_NODE NAMES node nodejs REQUIRED)
 set(QUORINA_NODE_RUN ${QUORINA_NODE} --no-experimental-fetch)
 
+# emscripten's own JavaScript tools (run by em++ as it links) need Debian's
+# node modules (acorn), which node 18 and later no longer find by themselves.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # A program that runs under node, on the real file system (a trace file, the
 # sounds folder) and with the memory it needs; ctest runs it through node.
 function(quorina_node_program target)

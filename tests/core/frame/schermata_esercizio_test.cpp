@@ -78,7 +78,7 @@ TEST_F(Frame, RightAnswerWaitsForAvanti) {
   EXPECT_EQ(stato().QuantiEsatti, 1);
   EXPECT_EQ(caption("EtichettaEsatti"), " 1");
   EXPECT_EQ(caption("EtichettaErrati"), "0");
-  EXPECT_EQ(platform.played, std::vector<std::string>{"/opt/quorina/suoni/si3.wav"});
+  EXPECT_EQ(platform.played, std::vector<std::string>{"si3"});
   EXPECT_TRUE(control("BottoneAvanti").enabled);
   EXPECT_EQ(screen().focus(), (ui::ControlId{"BottoneAvanti"}));
   EXPECT_FALSE(control("Text1").enabled);
@@ -122,7 +122,7 @@ TEST_F(Frame, WrongAnswerKeepsTextQuestionAndColourAndCountsEachTime) {
   EXPECT_EQ(screen().properties().background, 0xFFC080u);
   EXPECT_EQ(screen().focus(), (ui::ControlId{"Text1"}));
   EXPECT_TRUE(sad());
-  EXPECT_EQ(platform.played.back(), "/opt/quorina/suoni/no.wav");
+  EXPECT_EQ(platform.played.back(), "no");
   EXPECT_TRUE(control("Text1").enabled);
   EXPECT_FALSE(control("BottoneAvanti").enabled);
 }
