@@ -35,6 +35,8 @@ class FocusMarkThroughQt : public qt_testing::ExerciseThroughQt {};
 
 TEST_F(FocusMarkThroughQt, TheAnswerBoxShowsTheBroadMarkWhileItHasTheKeyboard) {
   openFromMenu("Command18", {0.0, ScriptedRandom::value(4, 10, 1)});
+  // Offscreen, a widget has the keyboard only in the active window.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window()));
   auto* box = widget<QLineEdit>("Text1");
   ASSERT_TRUE(box->hasFocus());
   const int breadth = ui::qt::focusBreadth(*box);
@@ -46,12 +48,14 @@ TEST_F(FocusMarkThroughQt, TheAnswerBoxShowsTheBroadMarkWhileItHasTheKeyboard) {
   EXPECT_GE(text.top(), breadth);
   EXPECT_LE(text.right(), box->width() - 1 - breadth);
 
-  widget<QWidget>("BottoneAvanti")->setFocus();  // anywhere else
+  box->clearFocus();  // the keyboard elsewhere
+  ASSERT_FALSE(box->hasFocus());
   EXPECT_FALSE(dashedAllRound(drawn(box), breadth));
 }
 
 TEST_F(FocusMarkThroughQt, TheCountOptionsShowTheMarkRoundTheWholeOption) {
   openOrderingDrill();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window()));
   QMenuBar* bar = host.windowOf(current())->menuBar();
   ASSERT_NE(bar, nullptr);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());

@@ -54,14 +54,14 @@ class PressesThroughQt : public qt_testing::ExerciseThroughQt {
   QWindow* handle() { return host.window().windowHandle(); }
 
   // The comparison drill with "prosegue automaticamente": 7 and 3, and after
-  // a right answer 4 and 4.
+  // a right answer (its sound draws first) 4 and 4.
   void openComparisonGoingOn() {
     random.script({0.0, 0.0});
     program.Main();
     ASSERT_TRUE(QTest::qWaitForWindowActive(shell()));
     click("Command1");
     QTest::mouseClick(widget<QWidget>("Option1", 0), Qt::LeftButton);
-    random.script({ScriptedRandom::value(7, 11), ScriptedRandom::value(3, 11), 0.0,
+    random.script({ScriptedRandom::value(7, 11), ScriptedRandom::value(3, 11), 0.0, 0.0,
                    ScriptedRandom::value(4, 11), ScriptedRandom::value(4, 11), 0.0});
     click("Command13");
     ASSERT_EQ(current().name(), "Form15");

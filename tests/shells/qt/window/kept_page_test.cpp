@@ -70,7 +70,9 @@ TEST_F(KeptPageTest, AScreenOfTheSameKindTakesUpTheKeptPageAndStartsClean) {
   QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(box->text().isEmpty());
   EXPECT_TRUE(eventsOf(ui::EventType::Change).empty());
-  // The widgets answer the new screen.
+  // The widgets answer the new screen (a click well after the press above,
+  // which would otherwise be the second press of a double click).
+  QTest::lastMouseTimestamp += 1000;
   QTest::mouseClick(conferma, Qt::LeftButton);
   EXPECT_EQ(eventsOf(ui::EventType::Click).size(), 1u);
 }

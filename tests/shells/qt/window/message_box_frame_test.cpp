@@ -60,7 +60,7 @@ class MessageBoxFrame : public qt_testing::ExerciseThroughQt {
 
 TEST_F(MessageBoxFrame, TheBoxDrawsItsFrameAndTitleItself) {
   openFromMenu("Command18", {0.0, ScriptedRandom::value(4, 10, 1)});
-  for (const QString command : {QStringLiteral("Informazioni"), QStringLiteral("Esci")}) {
+  for (const QString& command : {QStringLiteral("Informazioni"), QStringLiteral("Esci")}) {
     SCOPED_TRACE(command.toStdString());
     const SeenBox box = look(command);
     ASSERT_TRUE(box.seen);
