@@ -35,8 +35,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
 else()
   set(QUORINA_FORTIFY_LEVEL 2)
 endif()
-quorina_harden("_FORTIFY_SOURCE"
-  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${QUORINA_FORTIFY_LEVEL}>")
+# Not through quorina_harden: its arguments would split the expression's list.
+if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${QUORINA_FORTIFY_LEVEL}>")
+endif()
 
 if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-z,?relro")
   add_link_options(LINKER:-z,relro)
