@@ -2,14 +2,16 @@
 // protocol, and after each input the same invariants as the desktop's soak:
 // the score rises by at most one, the focus is on a shown control that takes
 // input (or in the menu bar), and the page equals the core's table. The seed
-// replays a run: QUORINA_SOAK_SEED=n QUORINA_SOAK_STEPS=m npm test.
+// replays a run: QUORINA_SOAK_SEED=n QUORINA_SOAK_STEPS=m npm test. The test
+// command keeps to one seed, so that a failure there replays; other seeds are
+// run by hand.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { differences, key, openPage, table, siteAndBrowser } from './harness.mjs';
 
 const PORT = 8768;
-const SEED = Number(process.env.QUORINA_SOAK_SEED ?? Date.now() % 100000);
+const SEED = Number(process.env.QUORINA_SOAK_SEED ?? 1);
 const STEPS = Number(process.env.QUORINA_SOAK_STEPS ?? 120);
 const site = siteAndBrowser(PORT);
 
@@ -53,6 +55,9 @@ test(`random input keeps the shell's invariants (seed ${SEED}, ${STEPS} inputs)`
     else if (kind === 'tap') await page.touchscreen.tap(point.x, point.y);
     else await page.keyboard.press(choose(KEYS));
     await page.waitForFunction(() => window.quorina?.serial() > 0, { timeout: 5000 });
+    // The input's last events (a double click's second press) are handled
+    // before the page is looked at.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     const now = scoreOf(await table(page));
     if (now.screen === before.screen && Number.isFinite(now.right)) {
       const rise = now.right + now.wrong - (before.right + before.wrong);
