@@ -171,6 +171,18 @@ std::string spokenWindowName(const ScreenProperties& properties) {
   return "Quorina";
 }
 
+std::string commandsListSentence(const std::vector<MenuItem>& menu) {
+  std::string commands;
+  for (const MenuItem& item : menu) {
+    if (!item.visible || !item.enabled) continue;
+    const std::string caption = simplified(item.caption);
+    if (caption.empty()) continue;
+    commands += (commands.empty() ? "" : ", ") + caption;
+  }
+  if (commands.empty()) return {};
+  return "Comandi: " + commands + ". Scegli con le frecce e premi Invio.";
+}
+
 bool exposedToAssistiveTechnology(const Screen& screen, const Control& control) {
   return screen.shown(control);
 }

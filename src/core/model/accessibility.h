@@ -5,8 +5,10 @@
 // there for them at all.
 
 #include <string>
+#include <vector>
 
 #include "core/model/control.h"
+#include "core/model/menu.h"
 #include "core/model/screen.h"
 
 namespace ui {
@@ -38,6 +40,12 @@ std::string pictureDescription(const std::string& asset);
 // What the window is called while the screen shows: its spoken name, else its
 // title, trimmed; a screen with neither is the program's window, "Quorina".
 std::string spokenWindowName(const ScreenProperties& properties);
+
+// What is said as the menu bar's commands open as a list from the keyboard,
+// before any is chosen (a screen reader hears a list only once an item is):
+// the commands that can be chosen, by caption, in order, and how to choose
+// one. Nothing when none can.
+std::string commandsListSentence(const std::vector<MenuItem>& menu);
 
 // Whether assistive technologies meet the control at all: only what shows.
 // A hidden control (the answer written out before it is given) is left out

@@ -122,6 +122,25 @@ TEST(SpokenWindowName, IsTheSpokenNameElseTheTitleElseTheProgram) {
   }
 }
 
+TEST(CommandsListSentence, NamesTheCommandsThatCanBeChosenInOrder) {
+  ui::MenuItem hidden = ui::menuCommand("Nascosto", "Nascosto");
+  hidden.visible = false;
+  ui::MenuItem off = ui::menuCommand("Spento", "Spento ");
+  off.enabled = false;
+  const std::vector<ui::MenuItem> menu = {
+      ui::menuCommand("MenuAzzera", "Azzera conteggio   "),
+      hidden,
+      ui::menuList("Tipo", " Scegli il tipo  di esercizio        ", {ui::menuCommand("a", "misti")}),
+      off,
+      ui::menuCommand("mnuEsci", "Esci"),
+  };
+  EXPECT_EQ(
+      ui::commandsListSentence(menu),
+      "Comandi: Azzera conteggio, Scegli il tipo di esercizio, Esci. Scegli con le frecce e premi Invio.");
+  EXPECT_EQ(ui::commandsListSentence({hidden, off}), "");
+  EXPECT_EQ(ui::commandsListSentence({}), "");
+}
+
 TEST(Exposed, OnlyWhatShowsIsToldOf) {
   ui::Screen screen(ui::ScreenProperties{});
   ui::Control answer = control(ui::Kind::Label, "8 - 6 = 2");

@@ -279,6 +279,9 @@ void ScreenPage::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   CommandsPopup::open(*menuBar_, focusedHere());
+  // The list opens with no command chosen, so that a stray Enter runs none;
+  // a screen reader would say nothing until an arrow chose one.
+  announcer_->say(toQString(commandsListSentence(screen_->menuBar())));
 }
 
 void ScreenPage::paintEvent(QPaintEvent* event) {

@@ -145,6 +145,8 @@ TEST_F(KeyboardThroughQt, AStrayAltLeavesTheKeysWithTheChild) {
 
 TEST_F(KeyboardThroughQt, F10ShowsTheCommandsAndAnyOtherKeyGoesOnToTheAnswer) {
   QLineEdit* box = openAbacusInDigits(4);
+  std::vector<std::string> heard;
+  host.setOnAnnouncement([&heard](const std::string& sentence) { heard.push_back(sentence); });
   QTest::keyClick(box, Qt::Key_F10);
   auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(list, nullptr);
@@ -153,6 +155,10 @@ TEST_F(KeyboardThroughQt, F10ShowsTheCommandsAndAnyOtherKeyGoesOnToTheAnswer) {
   for (QAction* action : list->actions())
     captions << action->text();  // no trailing blanks, which a list would elide
   EXPECT_EQ(captions, (QStringList{"Azzera conteggio", "Informazioni", "Esci"}));
+  // Opened with none chosen, the list is said as it opens.
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{
+                "Comandi: Azzera conteggio, Informazioni, Esci. Scegli con le frecce e premi Invio."}));
 
   // The child types on: the list goes and the digit reaches the box; so does
   // an Enter before any command is chosen.
