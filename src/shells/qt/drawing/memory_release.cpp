@@ -58,10 +58,6 @@ void boundFontEngines() {
 }  // namespace
 
 void releaseClosedPageMemory() {
-  // The style keeps a copy of each bevel it draws there, of every size, state
-  // and colour it was asked for, up to 10 MB; the pages keep the drawings
-  // they use in caches of their own, so nothing shown is lost.
-  QPixmapCache::clear();
 #if defined(__GLIBC__)
   // glibc keeps the pages freed inside its heap for later use, and a deleted
   // page (its widgets, text layouts and drawings) leaves megabytes of them.
@@ -71,6 +67,13 @@ void releaseClosedPageMemory() {
 }
 
 ClosedPageRelease::ClosedPageRelease() {
+  // Qt's shared cache of drawings is where the style would keep a copy of
+  // each bevel it draws, of every size, state and colour, up to 10 MB. The
+  // pages keep the drawings they use in caches of their own and let them go
+  // with the page, so the shared one is kept empty. Emptying it now and then
+  // is no way: in Qt 6.4 a drawing pushed out of it leaves its name behind
+  // for good, which over a day of pages and window sizes grew without bound.
+  QPixmapCache::setCacheLimit(0);
   timer_.setSingleShot(true);
   timer_.setInterval(kDelayMilliseconds);
   connect(&timer_, &QTimer::timeout, this, &releaseClosedPageMemory);

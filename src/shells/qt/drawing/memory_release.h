@@ -7,7 +7,8 @@
 
 namespace ui::qt {
 
-// Empties Qt's pixmap cache and hands the heap's free pages back to the system.
+// Hands the heap's free pages back to the system, and drops the glyphs the
+// font engines keep once they have grown by a few megabytes.
 void releaseClosedPageMemory();
 
 // Releases the memory a moment after the last page was deleted, once the
@@ -17,6 +18,7 @@ class ClosedPageRelease : public QObject {
  public:
   static constexpr int kDelayMilliseconds = 500;
 
+  // Also keeps Qt's shared cache of drawings empty from now on.
   ClosedPageRelease();
   // A closed page has been deleted.
   void pageDeleted() { timer_.start(); }

@@ -1,5 +1,6 @@
 // A long day does not grow the heap without bound: the glyphs Qt's font
-// engines keep are dropped once they have grown by a few megabytes.
+// engines keep are dropped once they have grown by a few megabytes, and the
+// style's drawings leave nothing behind.
 
 #include "shells/qt/drawing/memory_release.h"
 
@@ -8,6 +9,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -57,6 +62,35 @@ TEST(MemoryRelease, GlyphsThatHaveGrownBeyondTheBoundAreGivenBack) {
   const double after = megabytesInUse();
   EXPECT_LT(after - before, (grown - before) / 2)
       << before << " MB, then " << grown << " MB, then " << after << " MB";
+}
+
+// Bevels of as many sizes as a day of pages at several window sizes asks
+// for, each page's drawings released as it closes: what the style leaves
+// behind stays far below one name per bevel.
+TEST(MemoryRelease, TheStylesDrawingsLeaveNothingBehind) {
+  const ui::qt::ClosedPageRelease policy;
+  const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_NE(style, nullptr);
+  QImage page(400, 100, QImage::Format_ARGB32_Premultiplied);
+  auto drawBevels = [&](int from, int count) {
+    QPainter painter(&page);
+    QStyleOptionButton button;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    for (int width = from; width < from + count; ++width) {
+      button.rect = QRect(0, 0, 20 + width % 380, 20 + width / 380);
+      style->drawControl(QStyle::CE_PushButtonBevel, &button, &painter);
+    }
+  };
+  drawBevels(0, 100);  // the style's own first-use set-up
+  ui::qt::releaseClosedPageMemory();
+  const double before = megabytesInUse();
+  constexpr int kBevels = 4000;
+  for (int from = 100; from < 100 + kBevels; from += 200) {
+    drawBevels(from, 200);
+    ui::qt::releaseClosedPageMemory();
+  }
+  const double kept = megabytesInUse() - before;
+  EXPECT_LT(kept, kBevels * 100.0 / (1 << 20)) << kept << " MB kept after " << kBevels << " bevels";
 }
 
 }  // namespace
