@@ -29,9 +29,10 @@ cmake --build build-wasm
 (cd build-wasm && ctest --output-on-failure --timeout 600)
 scripts/soak_native_vs_wasm.sh build-test/tools/monkey_soak build-wasm/tools/monkey_soak.js 20000 7
 
-# The browser version, built as scripts/web.sh builds it, tested in headless
-# Chromium through puppeteer-core (pinned by the lock file; it downloads no browser).
-scripts/web.sh --build-only
+# The browser version, laid out as scripts/web.sh lays it out from the
+# WebAssembly build above, tested in headless Chromium through puppeteer-core
+# (pinned by the lock file; it downloads no browser).
+scripts/web.sh --build-only --wasm-build build-wasm
 (cd tests/shells/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
 
 # The Debian package: dpkg-buildpackage builds the source and binary packages

@@ -3,6 +3,9 @@
 #   scripts/web.sh               build into build-web/site/ and serve it on
 #                                http://127.0.0.1:8765/ (PORT to change)
 #   scripts/web.sh --build-only  build, do not serve
+#   --wasm-build DIR             take the browser shell from a WebAssembly
+#                                build already configured in DIR (emcmake cmake),
+#                                as the test command does, rather than build-web/wasm
 # build-web/site/ is a folder of static files that any web server can serve;
 # build-web/quorina.html is the same program in one file, to open from a USB stick.
 set -euo pipefail
@@ -13,22 +16,35 @@ quorina_install_deps
 build=build-web
 site=$build/site
 web=src/shells/web
+wasm=
+serve=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build-only) serve= ;;
+    --wasm-build) wasm=${2:?--wasm-build needs a folder}; shift ;;
+    *) echo "usage: scripts/web.sh [--build-only] [--wasm-build DIR]" >&2; exit 2 ;;
+  esac
+  shift
+done
 
 # Debian's emscripten finds its JavaScript helpers (acorn) where Debian keeps
 # node modules, which a node from elsewhere does not search.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S . -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_BUILD_TESTS=OFF \
-  -DQUORINA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build/wasm" --target quorina_web quorina_web_single
+if [ -z "$wasm" ]; then
+  wasm=$build/wasm
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  emcmake cmake -S . -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORINA_BUILD_TESTS=OFF \
+    -DQUORINA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+fi
+cmake --build "$wasm" --target quorina_web quorina_web_single
 
 rm -rf "$site"
 mkdir -p "$site/js" "$site/assets" "$site/suoni" "$site/fonts"
 cp "$web"/page/index.html "$web"/page/quorina.css "$web"/page/manifest.webmanifest "$web"/page/service-worker.js "$site/"
 cp "$web"/page/js/*.js "$site/js/"
-cp "$build/wasm/src/shells/web/quorina.mjs" "$build/wasm/src/shells/web/quorina.wasm" "$site/"
+cp "$wasm/src/shells/web/quorina.mjs" "$wasm/src/shells/web/quorina.wasm" "$site/"
 cp assets/*.svg "$site/assets/"
 cp suoni/*.wav "$site/suoni/"
 # The design's fonts, Liberation from fonts-liberation, with their licence beside them.
@@ -45,7 +61,7 @@ cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/LICENSE.txt"
 find "$site" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' -o -name '*.mjs' -o -name '*.wasm' \
   -o -name '*.svg' -o -name '*.wav' -o -name '*.webmanifest' -o -name '*.txt' \) -exec gzip -9 -n -k -f {} +
 
-node "$web/tools/single_file.mjs" "$site" "$build/wasm/src/shells/web/quorina-single.mjs" "$build/quorina.html"
+node "$web/tools/single_file.mjs" "$site" "$wasm/src/shells/web/quorina-single.mjs" "$build/quorina.html"
 
-[ "${1:-}" = "--build-only" ] && exit 0
+[ -z "$serve" ] && exit 0
 exec node "$web/tools/serve.mjs" "$site" "${PORT:-8765}"
