@@ -216,6 +216,7 @@ std::string Describe(const QWidget* widget) {
   if (!widget) return "nothing";
   std::string text = widget->metaObject()->className();
   if (!widget->objectName().isEmpty()) text += " " + widget->objectName().toStdString();
+  if (!widget->isVisible()) text += " (hidden)";
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPixmapCache>
 #include <QTest>
 #include <QWindow>
@@ -126,12 +127,18 @@ class SeedSoak {
   // A list takes the keyboard by grabbing it: on X the window keeps the
   // focus and has the keys again when the list closes, with or without a
   // window manager. The offscreen platform instead makes the list the
-  // focused window and, when it closes, gives the keyboard to no window.
-  // Here the soak does what X does, so that `focus` judges the program.
+  // focused window and, when it closes, gives the keyboard to no window, or
+  // now and then leaves it with the closed list (a list opened and closed
+  // within one input). Here the soak does what X does, so that `focus`
+  // judges the program.
   void keyboardBackAfterList() {
     if (!offscreen() || !run_ || run_->ended() || QApplication::activePopupWidget() ||
-        QApplication::activeModalWidget() || QGuiApplication::focusWindow())
+        QApplication::activeModalWidget())
       return;
+    const QWindow* focused = QGuiApplication::focusWindow();
+    const bool closedList =
+        focused && !focused->isVisible() && qobject_cast<QMenu*>(QApplication::activeWindow());
+    if (focused && !closedList) return;
     TheJournal().note("the list is gone: the window has the keyboard again, as on X");
     run_->window().activateWindow();
     QCoreApplication::processEvents();
@@ -160,7 +167,8 @@ class SeedSoak {
         out.slowestInput, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     out.boxes += static_cast<std::uint64_t>(answerer_.answered());
     settle();
-    if (listWasOpen || answerer_.listsWorked() > 0) keyboardBackAfterList();
+    if (listWasOpen || answerer_.listsWorked() > 0 || qobject_cast<QMenu*>(QApplication::activeWindow()))
+      keyboardBackAfterList();
 
     Violations found = stray_;
     if (run_->ended()) {
