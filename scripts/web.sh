@@ -10,12 +10,6 @@
 # build-web/quorina.html is the same program in one file, to open from a USB stick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-quorina_install_deps
-
-build=build-web
-site=$build/site
-web=src/shells/web
 wasm=
 serve=1
 while [ $# -gt 0 ]; do
@@ -26,6 +20,12 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+source scripts/deps.sh
+quorina_install_deps
+
+build=build-web
+site=$build/site
+web=src/shells/web
 
 # Debian's emscripten finds its JavaScript helpers (acorn) where Debian keeps
 # node modules, which a node from elsewhere does not search.
