@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { drag } from './drill.mjs';
-import { key, openExercise, openPage, table, siteAndBrowser } from './harness.mjs';
+import { key, openExercise, openPage, settled, table, siteAndBrowser } from './harness.mjs';
 
 const PORT = 8767;
 const site = siteAndBrowser(PORT);
@@ -69,7 +69,7 @@ test('one scale for every window size, rescaled when the window changes', async 
     await page.setViewport({ width, height });
     await page.waitForFunction((w) => document.querySelector('.canvas').getBoundingClientRect().width === w, {}, width);
     // The page lays itself out again on the resize event, which comes with the next frame.
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
+    await settled(page);
     for (const control of ['Command1', 'Label2(0)']) {
       const { expected, actual, font, expectedFont } = await placement(page, control);
       expected.forEach((v, i) => assert.ok(Math.abs(v - actual[i]) <= 1.5, `${control} at ${width}x${height}: ${actual} for ${expected}`));

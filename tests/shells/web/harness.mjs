@@ -63,6 +63,10 @@ export async function openPage(browser, origin, { width = 1366, height = 768, to
 }
 
 export const table = (page) => page.evaluate(() => window.quorina.table());
+// After two frames and a task: the page has drawn what the input's last
+// events did, and put the keyboard back where a control lost it.
+export const settled = (page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done)))));
 export const serial = (page) => page.evaluate(() => window.quorina.serial());
 export const screenName = (page) => page.evaluate(() => document.documentElement.dataset.screen);
 

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
   answerDialog, answers, centre, click, focusedControl, key, menuCommand, openExercise, openPage, score,
-  screenName, table, waitForScreen,
+  screenName, settled, table, waitForScreen,
   siteAndBrowser,
 } from './harness.mjs';
 
@@ -63,6 +63,7 @@ describe('one press is at most one answer', () => {
       await page.mouse.move(x, y);
       const before = await score(page);
       await press(page);
+      await settled(page);
       const after = await score(page);
       assert.equal(answers(after) - answers(before), 1, `${name}: one answer`);
       assert.ok(await focusOnShownInput(page), 'the focus on a control that takes input');

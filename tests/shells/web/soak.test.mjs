@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { differences, key, openPage, table, siteAndBrowser } from './harness.mjs';
+import { differences, key, openPage, settled, table, siteAndBrowser } from './harness.mjs';
 
 const PORT = 8768;
 const SEED = Number(process.env.QUORINA_SOAK_SEED ?? 1);
@@ -57,7 +57,7 @@ test(`random input keeps the shell's invariants (seed ${SEED}, ${STEPS} inputs)`
     await page.waitForFunction(() => window.quorina?.serial() > 0, { timeout: 5000 });
     // The input's last events (a double click's second press) are handled
     // before the page is looked at.
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await settled(page);
     const now = scoreOf(await table(page));
     if (now.screen === before.screen && Number.isFinite(now.right)) {
       const rise = now.right + now.wrong - (before.right + before.wrong);
