@@ -34,10 +34,13 @@ tar -xzf "$out/quorina_$upstream.orig.tar.gz" -C "$out"
 cp -a debian "$out/quorina-$upstream/"
 
 # ccache, when there is one, through the compiler names it stands in for. dh
-# gives the build a home of its own, so the cache is named here.
+# gives the build a home of its own, so the cache is named here. Without a
+# base folder: ccache would hand the compiler relative paths, which the
+# build's -ffile-prefix-map does not map, and the debug information (so the
+# build ids) would differ from a build without the cache.
 if [ -d /usr/lib/ccache ] && command -v ccache >/dev/null; then
   PATH=/usr/lib/ccache:$PATH
-  CCACHE_DIR=$(ccache -k cache_dir) CCACHE_BASEDIR=$(ccache -k base_dir)
+  CCACHE_DIR=$(ccache -k cache_dir) CCACHE_BASEDIR=
   export PATH CCACHE_DIR CCACHE_BASEDIR
 fi
 cd "$out/quorina-$upstream"
