@@ -18,55 +18,45 @@ function fontFamily(family) {
   return family === 'Times New Roman' ? "'Quorina Serif', serif" : "'Quorina Sans', sans-serif";
 }
 
+// An element of the given tag and class names.
+function part(tag, className) {
+  const el = document.createElement(tag);
+  el.className = className;
+  return el;
+}
+
 function create(c) {
   let el;
   switch (c.kind) {
     case 'button': {
-      el = document.createElement('button');
+      el = part('button', 'control button');
       el.type = 'button';
-      el.className = 'control button';
-      const picture = document.createElement('img');
+      const picture = part('img', 'icon');
       picture.alt = '';
-      picture.className = 'icon';
       picture.draggable = false;
-      const caption = document.createElement('span');
-      caption.className = 'caption';
-      el.append(picture, caption);
+      el.append(picture, part('span', 'caption'));
       break;
     }
     case 'textbox':
-      el = document.createElement('input');
+      el = part('input', 'control textbox');
       el.type = 'text';
-      el.className = 'control textbox';
       el.autocomplete = 'off';
       el.spellcheck = false;
       el.setAttribute('autocapitalize', 'off');
       el.setAttribute('inputmode', 'text');
       break;
-    case 'option': {
-      el = document.createElement('div');
-      el.className = 'control option';
-      const dot = document.createElement('span');
-      dot.className = 'dot';
-      const caption = document.createElement('span');
-      caption.className = 'caption';
-      el.append(dot, caption);
+    case 'option':
+      el = part('div', 'control option');
+      el.append(part('span', 'dot'), part('span', 'caption'));
       break;
-    }
-    case 'frame': {
-      el = document.createElement('div');
-      el.className = 'control frame';
-      const caption = document.createElement('span');
-      caption.className = 'caption';
-      el.append(caption);
+    case 'frame':
+      el = part('div', 'control frame');
+      el.append(part('span', 'caption'));
       break;
-    }
-    case 'shape': {
-      el = document.createElement('div');
-      el.className = 'control shape';
+    case 'shape':
+      el = part('div', 'control shape');
       el.append(document.createElement('div'));
       break;
-    }
     case 'line': {
       el = document.createElementNS(SVG, 'svg');
       el.classList.add('control', 'line');
@@ -74,14 +64,12 @@ function create(c) {
       break;
     }
     case 'picture':
-      el = document.createElement('img');
-      el.className = 'control picture';
+      el = part('img', 'control picture');
       el.alt = '';
       el.draggable = false;
       break;
     default:
-      el = document.createElement('div');
-      el.className = 'control label';
+      el = part('div', 'control label');
   }
   el.dataset.control = keyOf(c);
   return el;
