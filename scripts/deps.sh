@@ -20,7 +20,7 @@ QUORINA_PACKAGES=(
   debhelper autopkgtest fonts-dejavu-core x11-apps
   # the browser version: the core through emscripten, the fonts as woff2, and
   # its tests in headless Chromium driven from node (npm for the pinned driver)
-  emscripten woff2 chromium nodejs
+  emscripten woff2 python3-fonttools chromium nodejs
 )
 
 quorina_missing_packages() {

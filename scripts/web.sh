@@ -47,13 +47,21 @@ cp "$web"/page/js/*.js "$site/js/"
 cp "$wasm/src/shells/web/quorina.mjs" "$wasm/src/shells/web/quorina.wasm" "$site/"
 cp assets/*.svg "$site/assets/"
 cp suoni/*.wav "$site/suoni/"
-# The design's fonts, Liberation from fonts-liberation, with their licence beside them.
+# The design's fonts: Liberation Sans from fonts-liberation, cut down to the
+# characters Italian text needs and renamed as its licence asks of a changed
+# copy, with the licence beside them.
 for face in Regular Bold; do
-  cp "/usr/share/fonts/truetype/liberation/LiberationSans-$face.ttf" "$site/fonts/"
-  woff2_compress "$site/fonts/LiberationSans-$face.ttf" >/dev/null 2>&1
-  rm "$site/fonts/LiberationSans-$face.ttf"
+  /usr/bin/python3 "$web/tools/subset_font.py" "/usr/share/fonts/truetype/liberation/LiberationSans-$face.ttf" \
+    "$site/fonts/QuorinaSans-$face.ttf" "Quorina Sans"
+  woff2_compress "$site/fonts/QuorinaSans-$face.ttf" >/dev/null 2>&1
+  rm "$site/fonts/QuorinaSans-$face.ttf"
 done
-cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/LICENSE.txt"
+{
+  echo "QuorinaSans-Regular.woff2 and QuorinaSans-Bold.woff2 are Liberation Sans 1.07 (Debian's"
+  echo "fonts-liberation) with only Latin characters kept, renamed. Its licence follows."
+  echo
+  cat /usr/share/doc/fonts-liberation/copyright
+} >"$site/fonts/LICENSE.txt"
 # The list of files the service worker keeps for working offline.
 (cd "$site" && find . -type f ! -name service-worker.js | sed 's|^\./||' | sort) |
   node "$web/tools/offline_list.mjs" "$site/service-worker.js"

@@ -115,6 +115,13 @@ export function differences(page) {
   return page.evaluate(() => {
     const t = window.quorina.table();
     const found = [];
+    // The characters the page's font holds; another would come from the device's font.
+    const face = [...document.fonts].find((f) => f.family.includes('Quorina Sans'));
+    const ranges = face.unicodeRange.split(',').map((r) => {
+      const [from, to = from] = r.trim().slice(2).split('-').map((h) => parseInt(h, 16));
+      return [from, to];
+    });
+    const inFont = (ch) => ch < ' ' || ranges.some(([from, to]) => ch.codePointAt(0) >= from && ch.codePointAt(0) <= to);
     if (document.documentElement.dataset.screen !== t.name) found.push(`screen ${t.name}`);
     for (const c of t.controls) {
       const name = c.index >= 0 ? `${c.name}(${c.index})` : c.name;
@@ -132,6 +139,7 @@ export function differences(page) {
         frame: () => el.querySelector('.caption').textContent,
       }[c.kind]?.();
       if (text !== undefined && text !== c.caption) found.push(`${name}: "${text}" for "${c.caption}"`);
+      for (const ch of text ?? '') if (!inFont(ch)) found.push(`${name}: "${ch}" is not in the page's font`);
       if (c.kind === 'option' && el.getAttribute('aria-checked') !== String(c.checked))
         found.push(`${name}: checked`);
     }
