@@ -5,8 +5,8 @@
 //   - time from navigation to the title screen, as a ratio to a bare page
 //     with one label and to a page of plain DOM elements at the same places
 //     with the same captions;
-//   - each screen change (title to menu, menu to each exercise, back), as a
-//     ratio to the same change made on plain DOM elements.
+//   - each screen change (title to menu, menu to each exercise), as a ratio to
+//     the same change made by a click on plain DOM elements.
 // Run after scripts/web.sh --build-only:
 //   (cd tests/shells/web && npm ci) && node bench/web/bench.mjs [rounds]
 
@@ -14,7 +14,7 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  answerDialog, click, launch, openPage, startServer, table, waitForScreen,
+  answerDialog, centre, launch, menuCommand, openPage, startServer, table, waitForScreen,
 } from '../../tests/shells/web/harness.mjs';
 import { serve } from '../../src/shells/web/tools/serve.mjs';
 
@@ -22,7 +22,9 @@ const ROUNDS = Number(process.argv[2] ?? 5);
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
 // A page that draws given elements at given places when asked, and times
-// from the ask to the next frame: the plain-DOM twin of a screen.
+// from the ask to the next frame: the plain-DOM twin of a screen. Armed with
+// the elements of the next screen, it draws them on the next click, as the
+// program changes screen on a click.
 const TWIN = `<!doctype html><html><head><meta charset="utf-8"><title>twin</title>
 <script type="module" src="twin.js"></script></head><body style="margin:0"><div id="app"></div></body></html>`;
 const TWIN_JS = `
@@ -36,7 +38,15 @@ window.drawTwin = (items) => new Promise((done) => {
       height: h + 'px', fontSize: size + 'px', fontFamily: 'sans-serif', fontWeight: 'bold' });
     return el;
   }));
+  document.documentElement.dataset.screen = String(Number(document.documentElement.dataset.screen ?? 0) + 1);
   requestAnimationFrame(() => setTimeout(() => done(performance.now() - start)));
+});
+let armed = [];
+window.armTwin = (items) => (armed = items);
+addEventListener('click', () => {
+  // Full screen on the first press, as the program goes on "Avvio": the two then draw alike.
+  if (!document.fullscreenElement) document.documentElement.requestFullscreen().catch(() => {});
+  window.drawTwin(armed);
 });
 window.drawTwin(JSON.parse(decodeURIComponent(location.hash.slice(1)) || '[]')).then((ms) => {
   document.documentElement.dataset.ready = 'true';
@@ -81,17 +91,23 @@ async function timeToTitle(browser, url, readySelector = 'html[data-ready="true"
   return ms;
 }
 
-// One input on the page, timed inside the page from the press to the frame after the change.
+// One press on a page, timed inside it from the pointer going down to the
+// frame after the page marked a new screen on its root, the same way for the
+// program and its twin.
 async function timedChange(page, press) {
   await page.evaluate(() => {
-    window.changeStart = 0;
-    addEventListener('pointerdown', () => (window.changeStart = performance.now()), { once: true, capture: true });
+    window.changeEnd = new Promise((done) => {
+      let start = 0;
+      addEventListener('pointerdown', () => (start = performance.now()), { once: true, capture: true });
+      const watch = new MutationObserver(() => {
+        watch.disconnect();
+        requestAnimationFrame(() => setTimeout(() => done(performance.now() - start)));
+      });
+      watch.observe(document.documentElement, { attributeFilter: ['data-screen'] });
+    });
   });
-  const before = await page.evaluate(() => window.quorina.serial());
   await press();
-  await page.waitForFunction((s) => window.quorina.serial() !== s, {}, before);
-  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() =>
-    r(performance.now() - window.changeStart)))));
+  return page.evaluate(() => window.changeEnd);
 }
 
 const { server, origin } = await startServer(0);
@@ -122,39 +138,52 @@ try {
   console.log(`navigation to the title screen: ${q.toFixed(0)} ms; ` +
     `${(q / median(load.label)).toFixed(2)}x a page of one label, ${(q / median(load.twin)).toFixed(2)}x its plain twin`);
 
-  // Screen changes, each beside the same change drawn as plain elements.
+  // Screen changes, each beside the same change drawn as plain elements, over
+  // ROUNDS visits to every exercise; the first visit is also given alone, as
+  // it is the one that may wait for pictures and fonts.
   const page = await openPage(browser, origin);
+  // A child looks at the title screen a moment before pressing "Avvio".
+  await new Promise((r) => setTimeout(r, 1000));
   const twin = await browser.newPage();
   await twin.setViewport({ width: 1366, height: 768 });
   await twin.goto(`${twinOrigin}/#`);
   await twin.waitForSelector('html[data-ready="true"]');
-  const ratios = [];
+  const times = new Map(); // change -> { quorina: [], twin: [] }
   // A page behind another gets no frames: each is brought to the front to be timed.
-  const change = async (name, press) => {
+  const change = async (name, control) => {
     await page.bringToFront();
-    const ms = await timedChange(page, press);
+    const at = await centre(page, control);
+    const ms = await timedChange(page, () => page.mouse.click(at.x, at.y));
     const items = twinItems(await table(page), 1366, 768);
     await twin.bringToFront();
-    const bare = await twin.evaluate((i) => window.drawTwin(i), items);
+    await twin.evaluate((i) => window.armTwin(i), items);
+    const bare = await timedChange(twin, () => twin.mouse.click(at.x, at.y));
     await page.bringToFront();
-    ratios.push(ms / bare);
-    console.log(`  ${name.padEnd(34)} ${ms.toFixed(1).padStart(7)} ms  ${(ms / bare).toFixed(2)}x its twin`);
+    if (!times.has(name)) times.set(name, { quorina: [], twin: [] });
+    times.get(name).quorina.push(ms);
+    times.get(name).twin.push(bare);
   };
-  console.log('screen changes (press to next frame):');
-  await change('title -> menu', () => click(page, 'Command1'));
+  await change('title -> menu', 'Command1');
   const entries = (await table(page)).controls.filter((c) => c.kind === 'button' && c.name !== 'Command1');
-  for (const entry of entries) {
-    await change(`menu -> ${entry.caption.trim()}`.slice(0, 34), () => click(page, entry));
-    const items = await page.$$('.menu-bar [role^="menuitem"]');
-    for (const item of items)
-      if ((await item.evaluate((e) => e.textContent.trim())) === 'Esci') {
-        await item.click();
-        await answerDialog(page, 'Sì');
-        break;
-      }
-    await waitForScreen(page, 'FormMenu');
+  for (let round = 0; round < ROUNDS; round += 1) {
+    for (const entry of entries) {
+      await change(`menu -> ${entry.caption.trim().slice(0, 24)} (${entry.name})`, entry);
+      await menuCommand(page, 'Esci');
+      await answerDialog(page, 'Sì');
+      await waitForScreen(page, 'FormMenu');
+    }
   }
-  console.log(`screen changes: median ${median(ratios).toFixed(2)}x, worst ${Math.max(...ratios).toFixed(2)}x their twins`);
+  console.log(`screen changes (press to the frame after; median of ${ROUNDS} visits, and the first visit):`);
+  const ratios = [], firsts = [];
+  for (const [name, t] of times) {
+    const ms = median(t.quorina), ratio = ms / median(t.twin), first = t.quorina[0] / t.twin[0];
+    ratios.push(ratio);
+    firsts.push(first);
+    console.log(`  ${name.padEnd(43)} ${ms.toFixed(1).padStart(6)} ms  ${ratio.toFixed(2)}x its twin` +
+      `   first ${t.quorina[0].toFixed(1).padStart(6)} ms  ${first.toFixed(2)}x`);
+  }
+  console.log(`screen changes: median ${median(ratios).toFixed(2)}x, worst ${Math.max(...ratios).toFixed(2)}x their twins; ` +
+    `first visits: median ${median(firsts).toFixed(2)}x, worst ${Math.max(...firsts).toFixed(2)}x`);
 } finally {
   await browser.close();
   server.close();
