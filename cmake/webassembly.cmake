@@ -6,10 +6,13 @@ if(QUORINA_SANITIZE)
   message(FATAL_ERROR "The sanitizers are for the native build; configure the WebAssembly build without QUORINA_SANITIZE")
 endif()
 
-# The tests and the soak catch exceptions, as in the native build;
-# emscripten leaves catching off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The tests, the soak and the browser's bridge catch exceptions, as in the
+# native build; emscripten leaves catching off unless asked. WebAssembly's
+# own exceptions (Chromium 95, Firefox 100, Safari 15.2, node 17 and later)
+# cost nothing until one is thrown, where emscripten's older way calls out to
+# JavaScript around every call that might throw: a third of a screen change.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # node runs what emscripten 3.1.6 makes only without its built-in fetch
 # (node 18 and later have one, and the loader then fetches the .wasm file as

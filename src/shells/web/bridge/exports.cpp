@@ -4,12 +4,15 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "core/app/programma.h"
 #include "core/look/design_scale.h"
 #include "core/look/display_sizes.h"
+#include "core/model/accessibility.h"
 #include "shells/web/bridge/json_writer.h"
 #include "shells/web/bridge/screen_json.h"
 #include "shells/web/bridge/web_host.h"
@@ -33,10 +36,24 @@ unsigned namesOf = 0;  // the screen whose names they are
 
 ui::Screen* front() { return run ? run->program.navigator().current() : nullptr; }
 
+// A fault in a screen's handler ends that event, not the page: it is told on
+// the console and the child goes on, as on the desktop.
+template <typename Work>
+auto guarded(Work work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quorina: %s\n", error.what());
+  } catch (...) {
+    std::fputs("quorina: unknown error\n", stderr);
+  }
+  return decltype(work())();
+}
+
 int dispatch(const ui::Event& event) {
   ui::Screen* screen = front();
   if (!screen) return 0;
-  return static_cast<int>(run->program.navigator().dispatch(*screen, event));
+  return guarded([&] { return static_cast<int>(run->program.navigator().dispatch(*screen, event)); });
 }
 
 ui::ControlId idOf(const char* name, int index) { return ui::ControlId{name ? name : "", index}; }
@@ -80,6 +97,17 @@ EMSCRIPTEN_KEEPALIVE const char* qr_scale(int roomWidth, int roomHeight, int des
   json.key("left").value(fit.origin().x).key("top").value(fit.origin().y).endObject();
   scale = json.text();
   return scale.c_str();
+}
+
+// Every picture the screens draw, by asset name, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* qr_pictures() {
+  static const std::string names = [] {
+    ui::web::JsonWriter json;
+    json.beginArray();
+    for (const std::string& name : ui::pictureNames()) json.value(name);
+    return json.endArray().text();
+  }();
+  return names.c_str();
 }
 
 // The breadth of the focus mark in a window this high, on a control this large.
@@ -128,7 +156,9 @@ EMSCRIPTEN_KEEPALIVE void qr_menu(const char* command) {
 // The answer to the page's dialog `ticket`: 0 OK, 1 Yes, 2 No.
 EMSCRIPTEN_KEEPALIVE void qr_answer(unsigned ticket, int answer) {
   if (!run) return;
-  run->platform.answer(ticket, answer == 1 ? ui::Answer::Yes : answer == 2 ? ui::Answer::No : ui::Answer::Ok);
+  guarded([&] {
+    run->platform.answer(ticket, answer == 1 ? ui::Answer::Yes : answer == 2 ? ui::Answer::No : ui::Answer::Ok);
+  });
 }
 
 }  // extern "C"
