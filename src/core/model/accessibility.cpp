@@ -165,6 +165,12 @@ std::string pictureDescription(const std::string& asset) {
   return words;
 }
 
+std::vector<std::string> pictureNames() {
+  std::vector<std::string> names;
+  for (const Words& picture : kPictures) names.emplace_back(picture.of);
+  return names;
+}
+
 std::string spokenWindowName(const ScreenProperties& properties) {
   if (std::string spoken = trimmed(properties.spokenName); !spoken.empty()) return spoken;
   if (std::string title = trimmed(properties.title); !title.empty()) return title;

@@ -37,6 +37,9 @@ std::string accessibleDescription(const Control& control);
 // description of its own is called by its name, with blanks for underscores.
 std::string pictureDescription(const std::string& asset);
 
+// Every picture the screens draw, by asset name: a shell may ready them early.
+std::vector<std::string> pictureNames();
+
 // What the window is called while the screen shows: its spoken name, else its
 // title, trimmed; a screen with neither is the program's window, "Quorina".
 std::string spokenWindowName(const ScreenProperties& properties);

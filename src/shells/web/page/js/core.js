@@ -22,6 +22,8 @@ export async function loadCore(page) {
     menu: (name) => call('qr_menu', null, ['string'], [name]),
     answer: (ticket, answer) =>
       call('qr_answer', null, ['number', 'number'], [ticket, { ok: 0, yes: 1, no: 2 }[answer]]),
+    // Every picture the screens draw, by asset name.
+    pictures: () => JSON.parse(call('qr_pictures', 'string', [], [])),
     // The core's design scale and display sizes.
     scale: (roomWidth, roomHeight, designWidth, designHeight) =>
       JSON.parse(call('qr_scale', 'string', ['number', 'number', 'number', 'number'],

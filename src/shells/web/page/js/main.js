@@ -6,6 +6,7 @@ import { Announcer } from './announcer.js';
 import { loadCore } from './core.js';
 import { askInDialog } from './dialog.js';
 import { Input } from './input.js';
+import { readyLaterScreens } from './later_screens.js';
 import { Page } from './page.js';
 import { Sounds } from './sound.js';
 
@@ -100,9 +101,10 @@ async function start() {
   performance.mark('quorina-title');
   // Read-only, for whoever checks the page against the core (the browser tests).
   window.quorina = Object.freeze({ table: () => core.table(), serial: () => core.serial() });
-  // The sounds come after the first paint.
+  // The sounds, the pictures and the other font come after the first paint.
   requestAnimationFrame(() =>
     setTimeout(() => {
+      readyLaterScreens(core);
       sounds.fetchAll();
       sounds.prepare();
       // Kept for working offline, when served (not from a file).
