@@ -52,6 +52,11 @@ export class Page {
     this.design = document.createElement('div');
     this.design.className = 'design';
     this.canvas.append(this.design);
+    // The bands measured while the page holds nothing else, which costs little.
+    this.bands = null;
+    this.table = table;
+    this.syncBands();
+    this.layout();
     table.controls.forEach((c, row) => {
       const el = makeControl(c);
       el.row = row;
@@ -69,6 +74,27 @@ export class Page {
     this.scale = null;
   }
 
+  syncBands() {
+    const t = this.table;
+    if (this.titleStrip) this.titleStrip.textContent = t.title;
+    if (this.menuBar) this.menuBar.sync(t.menu);
+  }
+
+  // The height of the title strip and menu bar. Reading it makes the browser
+  // lay the page out there and then, so it is read again only when what it
+  // depends on changes: the window's size, whether there is a title, the menu.
+  bandsHeight() {
+    const key = [window.innerWidth, window.innerHeight, Boolean(this.titleStrip?.textContent), this.menuBar?.signature]
+      .join(' ');
+    if (this.bands?.key !== key) {
+      let height = 0;
+      if (this.titleStrip) height += this.titleStrip.offsetHeight;
+      if (this.menuBar) height += this.menuBar.element.offsetHeight;
+      this.bands = { key, height };
+    }
+    return this.bands.height;
+  }
+
   elementOf(control) {
     return this.elements.get(keyOf(control));
   }
@@ -79,7 +105,6 @@ export class Page {
 
   layout() {
     const t = this.table;
-    let top = 0;
     const width = window.innerWidth;
     const height = window.innerHeight;
     const rootStyle = document.documentElement.style;
@@ -88,8 +113,7 @@ export class Page {
     rootStyle.setProperty('--band-font', text(MENU_TEXT));
     rootStyle.setProperty('--message-font', text(MESSAGE_TEXT));
     rootStyle.setProperty('--focus-breadth', `${this.core.focusBreadth(height, width, height)}px`);
-    if (this.titleStrip) top += this.titleStrip.offsetHeight;
-    if (this.menuBar) top += this.menuBar.element.offsetHeight;
+    const top = this.bandsHeight();
     Object.assign(this.canvas.style, { top: `${top}px`, height: `${Math.max(0, height - top)}px` });
     const scale = fit(this.core, width, Math.max(0, height - top), t.width, t.height);
     Object.assign(this.design.style, {
@@ -106,10 +130,9 @@ export class Page {
     const background = cssColor(t.background);
     document.documentElement.style.background = background;
     this.canvas.style.background = background;
-    if (this.titleStrip) this.titleStrip.textContent = t.title;
+    this.syncBands();
     document.title = t.title.trim() || t.spokenName || 'Quorina';
     this.canvas.setAttribute('aria-label', t.spokenName);
-    if (this.menuBar) this.menuBar.sync(t.menu);
     const relayout = this.layout() || fresh || rescaled;
     const frames = new Map(t.controls.filter((c) => c.kind === 'frame').map((c) => [c.name, c.at]));
     const windowHeight = window.innerHeight;
