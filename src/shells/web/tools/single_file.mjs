@@ -36,6 +36,7 @@ const main = moduleUrl(join(site, 'js', 'main.js'));
 const html = readFileSync(join(site, 'index.html'), 'utf8')
   .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '')
   .replace(/<link rel="manifest"[^>]*>\n/, '')
+  .replace(/<!-- What the title screen waits for[^>]*>\n(<link rel="(module)?preload"[^>]*>\n)*/, '')
   .replace(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${files['assets/bambino.svg']}" type="image/svg+xml">`)
   .replace(/<link rel="stylesheet"[^>]*>/, () => `<style>\n${css}</style>`)
   .replace(/<script type="module"[^>]*><\/script>/, () =>
