@@ -9,9 +9,11 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "core/look/button_room.h"
 #include "core/look/display_sizes.h"
 #include "core/model/event.h"
 #include "shells/qt/drawing/button_bevel.h"
+#include "shells/qt/drawing/design_scale.h"
 #include "shells/qt/drawing/drawing_cache.h"
 #include "shells/qt/widgets/laid_out_text.h"
 #include "shells/qt/widgets/wrapped_text.h"
@@ -20,8 +22,7 @@ namespace ui::qt {
 
 namespace {
 
-// Between the button's border and its focus mark.
-constexpr int kFocusInset = 2;
+// Between an option's dot and its caption.
 constexpr int kOptionSpacing = 4;
 
 // The picture's rectangle of the given side, its aspect kept, centred on `box`.
@@ -157,26 +158,20 @@ void CaptionButton::setFace(const QColor& face) {
 }
 
 QRect CaptionButton::focusArea() const {
-  return rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-}
-
-// The caption and the picture stay inside the focus mark, a pixel clear of
-// it, so that the mark never covers them, at any size.
-QRect CaptionButton::contentRect() const {
-  const int inset = kFocusInset + focusBreadth(*this) + 1;
-  return rect().adjusted(inset, inset, -inset, -inset);
+  return rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset, -kFocusMarkInset);
 }
 
 bool CaptionButton::hasPictureAbove() const {
   return picture_ && captionUnderPicture_ && !caption_.isEmpty();
 }
 
-int CaptionButton::pictureSideInside() const {
-  const QRect area = contentRect();
-  // Above a caption the picture leaves at least 40% of the height to the text.
-  const int limit = hasPictureAbove() ? area.height() * 6 / 10 : area.height();
-  return std::max(0, std::min({pictureSide_, area.width(), limit}));
+ButtonRoom CaptionButton::room() const {
+  return buttonRoom(width(), height(), focusBreadth(*this), picture_ ? pictureSide_ : 0, hasPictureAbove());
 }
+
+QRect CaptionButton::contentRect() const { return toQRect(room().content); }
+
+int CaptionButton::pictureSideInside() const { return room().pictureSide; }
 
 QRect CaptionButton::pictureRect() const {
   if (!picture_) return QRect();
@@ -187,11 +182,7 @@ QRect CaptionButton::pictureRect() const {
   return centredPicture(*picture_, area, side);
 }
 
-QRect CaptionButton::captionRect() const {
-  const QRect area = contentRect();
-  if (hasPictureAbove()) return area.adjusted(0, pictureSideInside(), 0, 0);
-  return area;
-}
+QRect CaptionButton::captionRect() const { return toQRect(room().caption); }
 
 QFont CaptionButton::captionFont() {
   if (fontDirty_) {

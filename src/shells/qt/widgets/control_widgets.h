@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "core/look/button_room.h"
 #include "core/model/control.h"
 #include "shells/qt/widgets/laid_out_text.h"
 
@@ -65,6 +66,7 @@ class CaptionButton : public QPushButton {
   void changeEvent(QEvent* event) override;
 
  private:
+  ButtonRoom room() const;
   QRect contentRect() const;
   QRect focusArea() const;
   QPixmap bevel(const QStyleOptionButton& option) const;
