@@ -140,6 +140,10 @@ export function differences(page) {
       }[c.kind]?.();
       if (text !== undefined && text !== c.caption) found.push(`${name}: "${text}" for "${c.caption}"`);
       for (const ch of text ?? '') if (!inFont(ch)) found.push(`${name}: "${ch}" is not in the page's font`);
+      // A caption is made smaller rather than cut off, as on the desktop.
+      const caption = c.kind === 'button' && c.visible ? el.querySelector('.caption') : null;
+      if (caption && (caption.scrollHeight > caption.clientHeight + 1 || caption.scrollWidth > caption.clientWidth + 1))
+        found.push(`${name}: "${c.caption}" does not fit its button`);
       if (c.kind === 'option' && el.getAttribute('aria-checked') !== String(c.checked))
         found.push(`${name}: checked`);
     }

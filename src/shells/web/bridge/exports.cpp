@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/app/programma.h"
+#include "core/look/button_room.h"
 #include "core/look/design_scale.h"
 #include "core/look/display_sizes.h"
 #include "core/model/accessibility.h"
@@ -29,8 +30,9 @@ struct Run {
 };
 
 std::unique_ptr<Run> run;
-std::string table;  // the last table handed out, alive until the next call
-std::string scale;  // likewise, the last scale
+std::string table;       // the last table handed out, alive until the next call
+std::string scale;       // likewise, the last scale
+std::string buttonRoom;  // and the last button's room
 ui::web::NamesGiven names;
 unsigned namesOf = 0;  // the screen whose names they are
 
@@ -99,6 +101,24 @@ EMSCRIPTEN_KEEPALIVE const char* qr_scale(int roomWidth, int roomHeight, int des
   return scale.c_str();
 }
 
+// The room inside a button, as the desktop lays it out:
+// {"content": [left, top, width, height], "side": the picture's, "caption": [...]}.
+EMSCRIPTEN_KEEPALIVE const char* qr_button_room(int width, int height, int focusBreadth, int pictureSide,
+                                                int pictureAbove) {
+  const ui::ButtonRoom room = ui::buttonRoom(width, height, focusBreadth, pictureSide, pictureAbove != 0);
+  const auto rect = [](ui::web::JsonWriter& json, const ui::Rect& r) {
+    json.beginArray().value(r.left).value(r.top).value(r.width).value(r.height).endArray();
+  };
+  ui::web::JsonWriter json;
+  json.beginObject().key("content");
+  rect(json, room.content);
+  json.key("side").value(room.pictureSide).key("caption");
+  rect(json, room.caption);
+  json.endObject();
+  buttonRoom = json.text();
+  return buttonRoom.c_str();
+}
+
 // Every picture the screens draw, by asset name, as a JSON array.
 EMSCRIPTEN_KEEPALIVE const char* qr_pictures() {
   static const std::string names = [] {
@@ -157,7 +177,9 @@ EMSCRIPTEN_KEEPALIVE void qr_menu(const char* command) {
 EMSCRIPTEN_KEEPALIVE void qr_answer(unsigned ticket, int answer) {
   if (!run) return;
   guarded([&] {
-    run->platform.answer(ticket, answer == 1 ? ui::Answer::Yes : answer == 2 ? ui::Answer::No : ui::Answer::Ok);
+    run->platform.answer(ticket, answer == 1   ? ui::Answer::Yes
+                                 : answer == 2 ? ui::Answer::No
+                                               : ui::Answer::Ok);
   });
 }
 

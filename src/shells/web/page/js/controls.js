@@ -1,12 +1,14 @@
 // One DOM element per control of the table, made once and brought in step
 // with the table after every event. Geometry comes from the design scale.
 
+import { captionPixels } from './caption_fit.js';
 import { fileUrl } from './files.js';
 import { box, cssColor, fontPixels, length, TWIPS_PER_PIXEL } from './scale.js';
 
 const WINDOW_TEXT = 0x000000;
 const BUTTON_FACE = 0xf0f0f0;
 const ICON_TWIPS = 32 * TWIPS_PER_PIXEL; // button pictures are 32x32 icons
+const BUTTON_BORDER = 1; // .button's border: what is inside is placed from within it
 const SVG = 'http://www.w3.org/2000/svg';
 
 export const keyOf = (c) => (c.index >= 0 ? `${c.name}(${c.index})` : c.name);
@@ -17,6 +19,8 @@ function fontFamily(family) {
   // desktop's "MS Sans Serif" is a plain sans serif too.
   return family === 'Times New Roman' ? "'Quorina Serif', serif" : "'Quorina Sans', sans-serif";
 }
+
+const fontOf = (c) => ({ weight: c.font.bold ? 'bold' : 'normal', family: fontFamily(c.font.family) });
 
 // An element of the given tag and class names.
 function part(tag, className) {
@@ -109,7 +113,6 @@ function place(el, c, scale, frameAt) {
       ? { width: `${side}px`, height: `${side}px`, left: `${(r.w - side) / 2}px`, top: `${(r.h - side) / 2}px` }
       : { width: `${r.w}px`, height: `${r.h}px`, left: '0', top: '0' });
   }
-  if (c.kind === 'button') el.querySelector('.icon').style.height = `${length(scale, ICON_TWIPS)}px`;
   if (c.kind === 'picture' && !c.stretch) {
     // Drawn at its own size, grown with the design.
     const natural = () => {
@@ -181,7 +184,6 @@ function fill(el, c) {
         else icon.removeAttribute('src');
       }
       icon.hidden = !c.picture;
-      el.classList.toggle('under-picture', Boolean(c.picture) && c.captionUnderPicture);
       const caption = el.querySelector('.caption');
       if (caption.textContent !== c.caption) caption.textContent = c.caption;
       break;
@@ -215,6 +217,42 @@ function fill(el, c) {
     default:
       break;
   }
+}
+
+// The rooms of buttons by size, as the core lays them out; few sizes recur.
+const rooms = new Map();
+function roomOf(context, ...size) {
+  const key = size.join(' ');
+  if (!rooms.has(key)) {
+    if (rooms.size >= 512) rooms.clear();
+    rooms.set(key, context.buttonRoom(...size));
+  }
+  return rooms.get(key);
+}
+
+// The picture and the caption where the desktop draws them, a pixel clear of
+// the focus mark, the caption at the size that fits its room.
+function layOutButton(el, c, context) {
+  const r = box(context.scale, c.at);
+  const side = c.picture ? length(context.scale, ICON_TWIPS) : 0;
+  const above = Boolean(c.picture) && c.captionUnderPicture && c.caption !== '';
+  const room = roomOf(context, r.w, r.h, context.focusBreadth(r.w, r.h), side, above);
+  const [left, top, width, height] = room.content;
+  if (c.picture) {
+    const band = above ? room.side : height;
+    Object.assign(el.querySelector('.icon').style, {
+      width: `${room.side}px`, height: `${room.side}px`,
+      left: `${left + Math.floor((width - room.side) / 2) - BUTTON_BORDER}px`,
+      top: `${top + Math.floor((band - room.side) / 2) - BUTTON_BORDER}px`,
+    });
+  }
+  const [captionLeft, captionTop, captionWidth, captionHeight] = room.caption;
+  const pixels = captionPixels(c.caption, fontOf(c), fontPixels(context.scale, c.font.points),
+    captionWidth, captionHeight);
+  Object.assign(el.querySelector('.caption').style, {
+    left: `${captionLeft - BUTTON_BORDER}px`, top: `${captionTop - BUTTON_BORDER}px`,
+    width: `${captionWidth}px`, height: `${captionHeight}px`, fontSize: `${pixels}px`,
+  });
 }
 
 function describe(el, c) {
@@ -254,6 +292,7 @@ export function syncControl(el, c, context) {
   }
   paint(el, c, context.background);
   fill(el, c);
+  if (c.kind === 'button') layOutButton(el, c, context);
   describe(el, c);
   el.hidden = !c.visible;
   el.classList.toggle('disabled', !c.enabled);

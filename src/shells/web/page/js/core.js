@@ -28,6 +28,9 @@ export async function loadCore(page) {
     scale: (roomWidth, roomHeight, designWidth, designHeight) =>
       JSON.parse(call('qr_scale', 'string', ['number', 'number', 'number', 'number'],
         [roomWidth, roomHeight, designWidth, designHeight])),
+    buttonRoom: (width, height, focusBreadth, pictureSide, pictureAbove) =>
+      JSON.parse(call('qr_button_room', 'string', ['number', 'number', 'number', 'number', 'number'],
+        [width, height, focusBreadth, pictureSide, pictureAbove ? 1 : 0])),
     focusBreadth: (windowHeight, width, height) =>
       call('qr_focus_breadth', 'number', ['number', 'number', 'number'], [windowHeight, width, height]),
     displayText: (which, pageHeight, desktopPixels) =>

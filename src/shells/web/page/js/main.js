@@ -3,6 +3,7 @@
 // brought in step with the table of the screen in front.
 
 import { Announcer } from './announcer.js';
+import { forgetFits } from './caption_fit.js';
 import { loadCore } from './core.js';
 import { askInDialog } from './dialog.js';
 import { Input } from './input.js';
@@ -93,6 +94,10 @@ async function start() {
   app.page = new Page(root, core, { menu: (name) => app.send(() => core.menu(name)) });
   new Input(app);
   window.addEventListener('resize', () => app.page.relayout());
+  document.fonts.addEventListener('loadingdone', () => {
+    forgetFits();
+    app.page.refit();
+  });
   core.start();
   refresh();
   // The title screen is there once its fonts are.

@@ -139,6 +139,7 @@ export class Page {
     const context = {
       scale: this.scale,
       focusBreadth: (w, h) => this.core.focusBreadth(windowHeight, w, h),
+      buttonRoom: (...size) => this.core.buttonRoom(...size),
       relayout,
       background: t.background,
       frameAt: (c) => (c.parent && frames.has(c.parent) ? frames.get(c.parent) : null),
@@ -151,6 +152,11 @@ export class Page {
   relayout() {
     if (!this.table) return;
     if (this.layout()) this.sync(false, true);
+  }
+
+  // A font has arrived: captions fitted in another are fitted again.
+  refit() {
+    if (this.table) this.sync(false);
   }
 
   // The control element holding the keyboard, if it is on this page.
