@@ -44,6 +44,9 @@ rm -rf "$site"
 mkdir -p "$site/js" "$site/assets" "$site/suoni" "$site/fonts"
 cp "$web"/page/index.html "$web"/page/quorina.css "$web"/page/manifest.webmanifest "$web"/page/service-worker.js "$site/"
 cp "$web"/page/js/*.js "$site/js/"
+# Every module of the page asked for with the page, rather than each as the one importing it arrives.
+modules=$(cd "$site" && for module in js/*.js; do printf '<link rel="modulepreload" href="%s">\\n' "$module"; done)
+sed -i "s|^<link rel=\"modulepreload\" href=\"quorina.mjs\">$|&\n${modules%\\n}|" "$site/index.html"
 cp "$wasm/src/shells/web/quorina.mjs" "$wasm/src/shells/web/quorina.wasm" "$site/"
 cp assets/*.svg "$site/assets/"
 cp suoni/*.wav "$site/suoni/"
