@@ -180,14 +180,35 @@ describe('the focus and the keyboard', () => {
     await page.close();
   });
 
-  test('F10 reaches the menu bar, Escape gives the keyboard back', async () => {
+  test('F10 reaches the menu bar and says its commands; Enter runs one only once an arrow has chosen it', async () => {
     const page = await openPage(site.browser, site.origin);
     await openExercise(page, COMPARISON);
+    await click(page, { name: 'Comando', index: 0 }); // an answer, so that there is a score to lose
+    await settled(page);
+    const scored = await score(page);
+    assert.equal(answers(scored), 1);
     const before = await focusedControl(page);
+    const active = () => page.evaluate(() => document.activeElement.textContent.trim());
     await page.keyboard.press('F10');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent.trim()), 'Azzera conteggio');
+    assert.equal(await active(), 'Azzera conteggio');
+    assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent),
+      'Comandi: Azzera conteggio, Informazioni, Esci. Scegli con le frecce e premi Invio.');
+    // A stray Enter runs no command: the score stays.
+    await page.keyboard.press('Enter');
+    await settled(page);
+    assert.equal(await active(), 'Azzera conteggio');
+    assert.deepEqual(await score(page), scored);
     await page.keyboard.press('ArrowRight');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent.trim()), 'Informazioni');
+    assert.equal(await active(), 'Informazioni');
+    await page.keyboard.press('Home');
+    assert.equal(await active(), 'Azzera conteggio');
+    // Chosen with the keys, it runs.
+    await page.keyboard.press('Enter');
+    await settled(page);
+    assert.deepEqual(await score(page), { right: 0, wrong: 0 });
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await active(), 'Informazioni');
     await page.keyboard.press('Escape');
     assert.equal(await focusedControl(page), before);
     await page.close();

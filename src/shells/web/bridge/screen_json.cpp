@@ -204,6 +204,7 @@ std::string screenJson(const Screen& screen, NamesGiven& names) {
   json.key("menu").beginArray();
   for (const MenuItem& item : screen.menuBar()) menuItem(json, item);
   json.endArray();
+  json.key("commandsSentence").value(commandsListSentence(screen.menuBar()));
   json.endObject();
   return json.text();
 }

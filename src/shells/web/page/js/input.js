@@ -213,7 +213,7 @@ export class Input {
     const page = this.page;
     if (e.key === 'F10' || e.key === 'ContextMenu') {
       e.preventDefault();
-      page.menuBar?.enter();
+      page.menuBar?.enter(page.table.commandsSentence);
       return;
     }
     if (page.menuBar?.element.contains(e.target)) return;

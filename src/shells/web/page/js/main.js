@@ -91,7 +91,10 @@ async function start() {
 
   core = await loadCore(hooks);
   app.core = core;
-  app.page = new Page(root, core, { menu: (name) => app.send(() => core.menu(name)) });
+  app.page = new Page(root, core, {
+    menu: (name) => app.send(() => core.menu(name)),
+    say: (sentence) => announcer.say(sentence),
+  });
   new Input(app);
   window.addEventListener('resize', () => app.page.relayout());
   document.fonts.addEventListener('loadingdone', () => {

@@ -1,14 +1,19 @@
 // The menu bar of a screen, for the adult: commands and drop-down lists,
 // with the mouse and with the keyboard (F10 or the Menu key to reach it,
-// arrows to move, Enter or Space to choose, Escape to leave).
+// arrows to move, Enter or Space to choose, Escape to leave). F10 gives the
+// first command the keyboard and says them all, but Enter and Space run
+// nothing until an arrow, Home or End has chosen one: a stray Enter after
+// F10 runs no command, as on the desktop.
 
 export class MenuBar {
-  constructor(root, choose) {
+  constructor(root, choose, say) {
     this.choose = choose;
+    this.say = say;
     this.element = document.createElement('div');
     this.element.className = 'menu-bar';
     this.element.setAttribute('role', 'menubar');
     this.element.setAttribute('aria-label', 'Menu');
+    this.chosen = false; // the keyboard has chosen a command since F10
     root.append(this.element);
     this.items = [];
     this.list = null;
@@ -51,7 +56,7 @@ export class MenuBar {
     if (!item.enabled) b.setAttribute('aria-disabled', 'true');
     b.item = item;
     b.addEventListener('click', (e) => {
-      if (e.detail > 1 || !item.enabled) return;
+      if (e.detail > 1 || !item.enabled || (e.detail === 0 && !this.chosen)) return;
       if (list) this.list?.dataset.menu === item.name ? this.closeList() : this.openList(b, e.detail === 0);
       else this.run(item);
     });
@@ -93,10 +98,13 @@ export class MenuBar {
   }
 
   // F10 or the Menu key: the keyboard goes to the bar, and comes back after.
-  enter() {
+  enter(sentence) {
     if (!this.items.length) return;
-    this.returnFocus = document.activeElement;
+    if (!this.element.contains(document.activeElement)) this.returnFocus = document.activeElement;
+    this.closeList();
+    this.chosen = false;
     this.items[0].focus();
+    this.say(sentence);
   }
 
   leave() {
@@ -108,6 +116,7 @@ export class MenuBar {
   }
 
   key(e) {
+    if (['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp', 'Home', 'End'].includes(e.key)) this.chosen = true;
     const inList = this.list?.contains(e.target);
     const row = inList ? [...this.list.querySelectorAll('button')] : this.items;
     const at = row.indexOf(e.target);
@@ -129,6 +138,12 @@ export class MenuBar {
         break;
       case 'ArrowUp':
         if (inList) move(-1);
+        break;
+      case 'Home':
+        row[0]?.focus();
+        break;
+      case 'End':
+        row.at(-1)?.focus();
         break;
       case 'Escape':
         if (inList) this.closeList();

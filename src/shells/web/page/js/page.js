@@ -13,7 +13,7 @@ export class Page {
   constructor(root, core, handlers) {
     this.root = root;
     this.core = core;
-    this.handlers = handlers; // { menu(name) }
+    this.handlers = handlers; // { menu(name), say(sentence) }
     this.serial = 0;
     this.table = null;
     this.elements = new Map();
@@ -44,7 +44,9 @@ export class Page {
       this.titleStrip.setAttribute('aria-hidden', 'true');
       this.root.append(this.titleStrip);
     }
-    this.menuBar = table.menu.length ? new MenuBar(this.root, (name) => this.handlers.menu(name)) : null;
+    this.menuBar = table.menu.length
+      ? new MenuBar(this.root, (name) => this.handlers.menu(name), (sentence) => this.handlers.say(sentence))
+      : null;
     this.canvas = document.createElement('div');
     this.canvas.className = 'canvas';
     this.canvas.setAttribute('role', 'main');
