@@ -8,6 +8,8 @@ export function askInDialog(message) {
   return new Promise((answered) => {
     const dialog = document.createElement('dialog');
     dialog.className = 'message';
+    // A message that waits for an answer: screen readers say its text as it opens.
+    dialog.setAttribute('role', 'alertdialog');
     const id = `message-${Date.now()}`;
     dialog.setAttribute('aria-labelledby', `${id}-title`);
     dialog.setAttribute('aria-describedby', `${id}-text`);
