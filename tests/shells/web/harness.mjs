@@ -144,6 +144,8 @@ export function differences(page) {
       const caption = c.kind === 'button' && c.visible ? el.querySelector('.caption') : null;
       if (caption && (caption.scrollHeight > caption.clientHeight + 1 || caption.scrollWidth > caption.clientWidth + 1))
         found.push(`${name}: "${c.caption}" does not fit its button`);
+      if (['label', 'picture', 'textbox'].includes(c.kind) && el.classList.contains('bordered') !== c.border)
+        found.push(`${name}: border`);
       if (c.kind === 'option' && el.getAttribute('aria-checked') !== String(c.checked))
         found.push(`${name}: checked`);
     }

@@ -152,6 +152,9 @@ function paint(el, c, screenBackground) {
       el.style.background = cssColor(c.back ?? screenBackground);
       if (c.kind === 'option') outline(el.lastChild, c.outline);
       break;
+    case 'picture':
+      el.classList.toggle('bordered', c.border);
+      break;
     case 'shape':
       el.firstChild.style.background = cssColor(c.fill);
       el.firstChild.classList.toggle('circle', c.circle);
