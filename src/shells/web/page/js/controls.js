@@ -234,12 +234,12 @@ function roomOf(context, ...size) {
 }
 
 // The picture and the caption where the desktop draws them, a pixel clear of
-// the focus mark, the caption at the size that fits its room.
-function layOutButton(el, c, context) {
-  const r = box(context.scale, c.at);
+// the focus mark (`breadth` broad on the button's box `r`), the caption at the
+// size that fits its room.
+function layOutButton(el, c, context, r, breadth) {
   const side = c.picture ? length(context.scale, ICON_TWIPS) : 0;
   const above = Boolean(c.picture) && c.captionUnderPicture && c.caption !== '';
-  const room = roomOf(context, r.w, r.h, context.focusBreadth(r.w, r.h), side, above);
+  const room = roomOf(context, r.w, r.h, breadth, side, above);
   const [left, top, width, height] = room.content;
   if (c.picture) {
     const band = above ? room.side : height;
@@ -289,13 +289,13 @@ export function syncControl(el, c, context) {
   }
   if (c.kind !== 'shape' && c.kind !== 'line' && c.kind !== 'picture')
     el.style.fontSize = `${fontPixels(context.scale, c.font.points)}px`;
-  if (c.focusable) {
-    const r = box(context.scale, c.at);
-    el.style.setProperty('--focus-breadth', `${context.focusBreadth(r.w, r.h)}px`);
-  }
+  // The focus mark's breadth, for the mark and for the room a button keeps clear of it.
+  const r = c.focusable || c.kind === 'button' ? box(context.scale, c.at) : null;
+  const breadth = r ? context.focusBreadth(r.w, r.h) : 0;
+  if (c.focusable) el.style.setProperty('--focus-breadth', `${breadth}px`);
   paint(el, c, context.background);
   fill(el, c);
-  if (c.kind === 'button') layOutButton(el, c, context);
+  if (c.kind === 'button') layOutButton(el, c, context, r, breadth);
   describe(el, c);
   el.hidden = !c.visible;
   el.classList.toggle('disabled', !c.enabled);
