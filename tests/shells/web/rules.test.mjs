@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
   answerDialog, answers, centre, click, focusedControl, key, menuCommand, openExercise, openPage, score,
-  screenName, settled, table, waitForScreen,
+  screenName, settled, table, tap, waitForScreen,
   siteAndBrowser,
 } from './harness.mjs';
 
@@ -95,11 +95,20 @@ describe('controls that take no input', () => {
     const sign = (await table(page)).controls.find((c) => key(c) === key(SIGN));
     assert.equal(sign.takesInput, false, 'the sign waits for "avanti"');
     const before = JSON.stringify(await table(page));
+    // Not even for a moment does a press on it leave the keyboard with the page's body.
+    await page.evaluate(() => {
+      window.focusDropped = 0;
+      document.addEventListener('focusout', (e) => {
+        if (!e.relatedTarget) window.focusDropped += 1;
+      });
+    });
     await click(page, SIGN);
     await click(page, SIGN, { count: 2 });
+    await tap(page, SIGN);
     await (await page.$(`[data-control="${key(SIGN)}"]`)).focus();
     assert.notEqual(await focusedControl(page), key(SIGN), 'the keyboard cannot reach it');
     assert.ok(JSON.stringify(await table(page)) === before, 'nothing changed');
+    assert.equal(await page.evaluate(() => window.focusDropped), 0, 'the focus stayed where it was');
     assert.ok(await focusOnShownInput(page));
     await page.close();
   });

@@ -53,12 +53,6 @@ export class Input {
       const el = this.controlElement(e.target);
       if (el && !canFocus(el.control)) this.page.settleFocus();
     });
-    // A press on what cannot hold the keyboard (a label, the screen, a control
-    // gone dark under a double click's second press) leaves it where it was.
-    root.addEventListener('mousedown', (e) => {
-      const el = this.controlElement(e.target);
-      if (!el || !el.control.focusable || !el.control.takesInput) e.preventDefault();
-    });
     // And should the focus get lost all the same, it comes back to the page.
     document.addEventListener('focusout', (e) => {
       if (e.relatedTarget) return;
@@ -88,6 +82,11 @@ export class Input {
 
   pointerDown(e) {
     const el = this.controlElement(e.target);
+    // A press on what cannot hold the keyboard (a label, the screen, a control
+    // gone dark under a double click's second press) leaves it where it was.
+    // Cancelled here, not on mousedown: a disabled button gets no mouse events,
+    // and the press would take the focus off to the page's body.
+    if (!el || !el.control.focusable || !el.control.takesInput) e.preventDefault();
     this.press = el ? { el, serial: this.page.serial, id: e.pointerId } : null;
     if (!e.isPrimary || !this.live(el)) return;
     const c = el.control;
