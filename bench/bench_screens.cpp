@@ -117,7 +117,7 @@ class Floor : public QWidget {
       raise();
     });
     for (int i = 0; i < 3; ++i)
-      samples.push_back(driver.timed([this] {
+      bench::keepTime(samples, driver.timed([this] {
         dark_ = !dark_;
         update();
       }));
@@ -132,8 +132,8 @@ class Floor : public QWidget {
       showFullScreen();
       raise();
     });
-    figures.bareOpen.push_back(screen.show(driver, *this));
-    figures.bareBack.push_back(menu.show(driver, *this));
+    bench::keepTime(figures.bareOpen, screen.show(driver, *this));
+    bench::keepTime(figures.bareBack, menu.show(driver, *this));
     screen.clear();
     menu.clear();
     driver.timed([this] { hide(); });

@@ -46,6 +46,12 @@ inline double maximum(const Samples& values) {
   return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
 }
 
+// A time kept only when there was one: an input that painted nothing has no
+// time to the end of its paint.
+inline void keepTime(Samples& samples, double milliseconds) {
+  if (milliseconds >= 0) samples.push_back(milliseconds);
+}
+
 // The real platform, except that message boxes are answered at once ("Sì")
 // and the verdict sounds are counted.
 class BenchPlatform : public ui::Platform {
@@ -103,10 +109,11 @@ class DrillDriver {
   // `whileOpen` runs once the screen is open, before going back.
   void openAndBack(const quorina::VoceMenu& voce, ChangeTimes& times,
                    const std::function<void(ui::qt::ScreenPage&)>& whileOpen = {}) {
-    times.open.push_back(timed([&] { click({voce.button}); }));
+    const double opening = timed([&] { click({voce.button}); });
     if (current() != voce.opens) return;
+    keepTime(times.open, opening);
     if (whileOpen) whileOpen(*page());
-    times.back.push_back(timed([this] { leave(); }));
+    keepTime(times.back, timed([this] { leave(); }));
   }
 
   // Opens the exercise, answers until right (or out of ideas), then "avanti".
@@ -118,16 +125,23 @@ class DrillDriver {
     ui::Screen& screen = *program_.navigator().current();
     const ui::Control* avanti = screen.find({"BottoneAvanti"});
     if (times.right.size() > rightBefore && avanti && screen.takesInput(*avanti)) {
-      times.next.push_back(attempt([this] { click({"BottoneAvanti"}); }).first);
+      keepTime(times.next, attempt([this] { click({"BottoneAvanti"}); }).first);
     }
   }
 
   void leave() {
     QMenuBar* bar = page()->menuBar();
     if (!bar) return;
-    for (QAction* action : bar->actions())
-      if (action->text() == QLatin1String("Esci"))
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    for (QAction* action : bar->actions()) {
+      if (action->text() != QLatin1String("Esci")) continue;
+      // A bar too narrow for all its commands (the offscreen platform's
+      // 800-pixel screen) keeps the last ones in its overflow list: there
+      // the command is triggered as choosing it from that list would.
+      if (const QRect at = bar->actionGeometry(action); bar->rect().contains(at) && !at.isEmpty())
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at.center());
+      else
+        action->trigger();
+    }
   }
   void backToMenu() {
     if (current() != "FormMenu") timed([this] { leave(); });
@@ -151,7 +165,7 @@ class DrillDriver {
 
   // Runs `input` inside the event loop and the loop until nothing has been
   // painted for a while; returns the milliseconds from the input to the end
-  // of the last paint.
+  // of the last paint, or -1 when it painted nothing.
   template <typename Input>
   double timed(Input input) {
     QEventLoop loop;
@@ -168,7 +182,7 @@ class DrillDriver {
     });
     loop.exec();
     const long long painted = application_.lastPaintEnd();
-    return painted > start ? static_cast<double>(painted - start) / 1e6 : 0;
+    return painted > start ? static_cast<double>(painted - start) / 1e6 : -1;
   }
 
   // Runs the event loop for `milliseconds`.
@@ -195,8 +209,8 @@ class DrillDriver {
   }
 
   static bool record(std::pair<double, Verdict> result, ChangeTimes& times) {
-    if (result.second == Verdict::Wrong) times.wrong.push_back(result.first);
-    if (result.second == Verdict::Right) times.right.push_back(result.first);
+    if (result.second == Verdict::Wrong) keepTime(times.wrong, result.first);
+    if (result.second == Verdict::Right) keepTime(times.right, result.first);
     return result.second == Verdict::Right;
   }
 
