@@ -21,8 +21,11 @@ inline constexpr DisplayText kTitleText{36, 1.25, true};  // a little larger tha
 inline constexpr DisplayText kMenuText{48, 1.0, false};
 inline constexpr DisplayText kMessageText{44, 1.0, false};
 
-// The pixel size of the shell's text on a display (or page) of this height,
-// never smaller than the desktop's text (`desktopPixels`) allows.
-int displayTextPixels(int displayHeight, int desktopPixels, const DisplayText& text);
+// The pixel size of the shell's text on a display (or page) of this size,
+// never smaller than the desktop's text (`desktopPixels`) allows. It grows
+// with the height, but on a page turned upright (a tablet held tall) only as
+// far as a landscape page of the same width would let it, since there the
+// designs are drawn to the width and the bands must keep to it too.
+int displayTextPixels(int displayWidth, int displayHeight, int desktopPixels, const DisplayText& text);
 
 }  // namespace ui

@@ -79,3 +79,35 @@ test('one scale for every window size, rescaled when the window changes', async 
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+test('a tablet turned upright keeps the bands on the page: every command within reach, the title whole', async () => {
+  const page = await openPage(site.browser, site.origin, { touch: true, width: 1280, height: 800 });
+  // The ordering drill has the longest menu bar: its own two commands besides the three of every exercise.
+  await openExercise(page, 'Command12');
+  await page.setViewport({ width: 800, height: 1280, hasTouch: true });
+  await page.waitForFunction(() => document.querySelector('.canvas').getBoundingClientRect().width === 800);
+  await settled(page);
+  const bands = await page.evaluate(() => ({
+    commands: [...document.querySelectorAll('.menu-bar [role^="menuitem"]')].map((b) => {
+      const r = b.getBoundingClientRect();
+      const text = document.createRange();
+      text.selectNodeContents(b);
+      const lines = new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size;
+      return { caption: b.textContent.trim(), left: r.left, right: r.right, lines };
+    }),
+    title: (({ scrollWidth, clientWidth }) => ({ scrollWidth, clientWidth }))(document.querySelector('.title-strip')),
+  }));
+  assert.equal(bands.commands.length, 5);
+  for (const c of bands.commands) {
+    assert.ok(c.left >= 0 && c.right <= 800, `"${c.caption}" on the page: ${c.left}–${c.right}`);
+    assert.equal(c.lines, 1, `"${c.caption}" on one line`);
+  }
+  assert.ok(bands.title.scrollWidth <= bands.title.clientWidth, `the title whole: ${JSON.stringify(bands.title)}`);
+  // And the adult's "Esci" answers a tap.
+  const esci = await page.$('.menu-bar [data-menu="mnuEsci"]');
+  const box = await esci.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForSelector('dialog.message[open]');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

@@ -5,10 +5,10 @@
 
 namespace ui::qt {
 
-QFont displayFont(int displayHeight, const DisplayText& text) {
+QFont displayFont(const QSize& display, const DisplayText& text) {
   QFont font = QApplication::font();
   font.setBold(text.bold);
-  font.setPixelSize(displayTextPixels(displayHeight, QFontInfo(font).pixelSize(), text));
+  font.setPixelSize(displayTextPixels(display.width(), display.height(), QFontInfo(font).pixelSize(), text));
   return font;
 }
 

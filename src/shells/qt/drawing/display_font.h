@@ -3,12 +3,13 @@
 // the desktop's font, at the size the core gives it for the display.
 
 #include <QFont>
+#include <QSize>
 
 #include "core/look/display_sizes.h"
 
 namespace ui::qt {
 
-// The desktop's font, sized for a display (or page) of this height.
-QFont displayFont(int displayHeight, const DisplayText& text);
+// The desktop's font, sized for a display (or page) of this size.
+QFont displayFont(const QSize& display, const DisplayText& text);
 
 }  // namespace ui::qt

@@ -23,10 +23,11 @@ QString listCaption(QString caption) {
   return caption;
 }
 
-MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, int pageHeight, Trigger trigger)
+MenuBarView::MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, const QSize& page,
+                         Trigger trigger)
     : bar_(bar), trigger_(std::move(trigger)) {
   // Sized before the commands go in, so that the bar is laid out once.
-  bar_.setFont(displayFont(pageHeight, kMenuText));
+  bar_.setFont(displayFont(page, kMenuText));
   build(bar_, items);
   sync(items);
 }
@@ -70,8 +71,8 @@ void MenuBarView::syncItems(const std::vector<MenuItem>& items, bool inList) {
   }
 }
 
-void MenuBarView::fitToPage(int pageHeight) {
-  const QFont sized = displayFont(pageHeight, kMenuText);
+void MenuBarView::fitToPage(const QSize& page) {
+  const QFont sized = displayFont(page, kMenuText);
   if (bar_.font() == sized) return;
   bar_.setFont(sized);
   for (QMenu* list : bar_.findChildren<QMenu*>()) list->setFont(sized);

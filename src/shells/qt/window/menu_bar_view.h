@@ -21,13 +21,13 @@ class MenuBarView {
  public:
   using Trigger = std::function<void(const std::string& name)>;
 
-  // The bar's text is sized for a page of `pageHeight` from the start.
-  MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, int pageHeight, Trigger trigger);
+  // The bar's text is sized for a page of this size from the start.
+  MenuBarView(QMenuBar& bar, const std::vector<MenuItem>& items, const QSize& page, Trigger trigger);
   // Captions, check marks, enabled and visible states from the model.
   void sync(const std::vector<MenuItem>& items);
   QAction* action(const std::string& name) const;
-  // Sizes the bar's text and its lists' for a page of this height.
-  void fitToPage(int pageHeight);
+  // Sizes the bar's text and its lists' for a page of this size.
+  void fitToPage(const QSize& page);
 
  private:
   void build(QWidget& container, const std::vector<MenuItem>& items);

@@ -72,7 +72,7 @@ void frameMessageBox(QMessageBox& box) {
   box.setWindowFlag(Qt::FramelessWindowHint, true);
   auto* strip = new TitleStrip(&box);
   const QWidget* over = box.parentWidget();
-  strip->fitToPage(over ? over->height() : 0);
+  strip->fitToPage(over ? over->size() : QSize());
   strip->setTitle(box.windowTitle());
   // As broad as a window manager's frame would be at this size of text.
   const int breadth = std::max(2, box.font().pixelSize() / 6);

@@ -48,7 +48,7 @@ Answer QtPlatform::showBox(const Message& message) {
   box.setTextFormat(Qt::PlainText);
   // As large as the screens' text, and wide enough for the whole title.
   const QWidget* over = box.parentWidget();
-  const QFont font = displayFont(over ? over->height() : 0, kMessageText);
+  const QFont font = displayFont(over ? over->size() : QSize(), kMessageText);
   box.setFont(font);
   box.setIcon(icon);  // drawn again at the size of the text
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

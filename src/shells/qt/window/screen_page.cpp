@@ -66,7 +66,7 @@ ScreenPage::ScreenPage(Screen& screen, AssetLibrary& assets, const Dispatch& dis
     desktop.setResolveMask(~QPalette::ResolveMask(0));
     menuBar_->setPalette(desktop);
     menuView_ =
-        std::make_unique<MenuBarView>(*menuBar_, screen.menuBar(), window ? window->height() : 0,
+        std::make_unique<MenuBarView>(*menuBar_, screen.menuBar(), window ? window->size() : QSize(),
                                       [this](const std::string& name) { send(Event::menuCommand(name)); });
   }
   canvas_ = new QWidget(this);
@@ -297,8 +297,8 @@ void ScreenPage::resizeEvent(QResizeEvent* event) {
 }
 
 void ScreenPage::relayout() {
-  if (titleStrip_) titleStrip_->fitToPage(height());
-  if (menuView_) menuView_->fitToPage(height());
+  if (titleStrip_) titleStrip_->fitToPage(size());
+  if (menuView_) menuView_->fitToPage(size());
   int top = 0;
   for (QWidget* band : {static_cast<QWidget*>(titleStrip_), static_cast<QWidget*>(menuBar_)}) {
     if (!band) continue;

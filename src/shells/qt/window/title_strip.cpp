@@ -13,12 +13,12 @@ TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
   QPalette desktop = QApplication::palette();
   desktop.setResolveMask(~QPalette::ResolveMask(0));
   setPalette(desktop);
-  setFont(displayFont(0, kTitleText));
+  setFont(displayFont({}, kTitleText));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TitleStrip::fitToPage(int pageHeight) {
-  const QFont sized = displayFont(pageHeight, kTitleText);
+void TitleStrip::fitToPage(const QSize& page) {
+  const QFont sized = displayFont(page, kTitleText);
   if (font().pixelSize() != sized.pixelSize()) setFont(sized);
 }
 

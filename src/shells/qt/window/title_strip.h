@@ -13,9 +13,9 @@ class TitleStrip : public QWidget {
 
   const QString& title() const { return title_; }
   void setTitle(const QString& title);
-  // Sizes the text for a page of this height: large enough to read from a
+  // Sizes the text for a page of this size: large enough to read from a
   // child's chair, never smaller than the desktop's text.
-  void fitToPage(int pageHeight);
+  void fitToPage(const QSize& page);
   QSize sizeHint() const override;
 
  protected:

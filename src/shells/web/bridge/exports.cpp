@@ -136,10 +136,10 @@ EMSCRIPTEN_KEEPALIVE int qr_focus_breadth(int windowHeight, int width, int heigh
 }
 
 // The pixel size of the shell's own text (0: the title strip, 1: the menu bar,
-// 2: message boxes) on a page this high, the browser's text being `desktopPixels`.
-EMSCRIPTEN_KEEPALIVE int qr_display_text(int which, int pageHeight, int desktopPixels) {
+// 2: message boxes) on a page of this size, the browser's text being `desktopPixels`.
+EMSCRIPTEN_KEEPALIVE int qr_display_text(int which, int pageWidth, int pageHeight, int desktopPixels) {
   const ui::DisplayText& text = which == 0 ? ui::kTitleText : which == 1 ? ui::kMenuText : ui::kMessageText;
-  return ui::displayTextPixels(pageHeight, desktopPixels, text);
+  return ui::displayTextPixels(pageWidth, pageHeight, desktopPixels, text);
 }
 
 EMSCRIPTEN_KEEPALIVE int qr_ended() { return !run || run->program.navigator().ended(); }

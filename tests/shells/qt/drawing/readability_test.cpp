@@ -128,7 +128,10 @@ TEST_F(ReadabilityTest, TheMenuListsGrowWithTheBar) {
     QMenu* list = bar->findChild<QMenu*>();
     return list ? QFontInfo(list->font()).pixelSize() : 0;
   };
-  // Built at the window's size, and after the window changes size.
+  // The page shows full screen, on whatever screen the tests have: at 4K
+  // again, then after the window changes size.
+  host.window().setWindowState(Qt::WindowNoState);
+  host.window().resize(3840, 2160);
   EXPECT_GT(QFontInfo(bar->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
   EXPECT_EQ(listPixels(), QFontInfo(bar->font()).pixelSize());
   host.window().resize(1024, 768);

@@ -33,7 +33,8 @@ export async function loadCore(page) {
         [width, height, focusBreadth, pictureSide, pictureAbove ? 1 : 0])),
     focusBreadth: (windowHeight, width, height) =>
       call('qr_focus_breadth', 'number', ['number', 'number', 'number'], [windowHeight, width, height]),
-    displayText: (which, pageHeight, desktopPixels) =>
-      call('qr_display_text', 'number', ['number', 'number', 'number'], [which, pageHeight, desktopPixels]),
+    displayText: (which, pageWidth, pageHeight, desktopPixels) =>
+      call('qr_display_text', 'number', ['number', 'number', 'number', 'number'],
+        [which, pageWidth, pageHeight, desktopPixels]),
   };
 }

@@ -110,7 +110,7 @@ export class Page {
     const width = window.innerWidth;
     const height = window.innerHeight;
     const rootStyle = document.documentElement.style;
-    const text = (which) => `${this.core.displayText(which, height, DESKTOP_TEXT_PIXELS)}px`;
+    const text = (which) => `${this.core.displayText(which, width, height, DESKTOP_TEXT_PIXELS)}px`;
     rootStyle.setProperty('--title-font', text(TITLE_TEXT));
     rootStyle.setProperty('--band-font', text(MENU_TEXT));
     rootStyle.setProperty('--message-font', text(MESSAGE_TEXT));
